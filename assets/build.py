@@ -1,0 +1,82 @@
+#!/usr/bin/python3
+"""Turns the sources in this folder into the game's run-time files. Only what changed is made again."""
+
+import argparse
+import hashlib
+import json
+import os
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+import art
+
+SOURCES = Path(__file__).resolve().parent
+
+
+class Output:
+    """The run-time folder, with a ledger of what each file in it was made from."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.ledger_file = folder.with_name(folder.name + ".ledger")
+        self.before = json.loads(self.ledger_file.read_text()) if self.ledger_file.exists() else {}
+        self.ledger = {}
+
+    def make(self, name, source, write):
+        """Calls `write(path)` unless the file was already made from the same `source` bytes."""
+        if name in self.ledger:
+            raise ValueError(f"{name} is made twice")
+        path = self.folder / name
+        self.ledger[name] = hashlib.sha256(source).hexdigest()
+        if self.before.get(name) != self.ledger[name] or not path.exists():
+            path.parent.mkdir(parents=True, exist_ok=True)
+            write(path)
+
+    def put(self, name, content):
+        self.make(name, content, lambda path: path.write_bytes(content))
+
+    def close(self):
+        for name in self.before.keys() - self.ledger.keys():
+            (self.folder / name).unlink(missing_ok=True)
+        self.ledger_file.write_text(json.dumps(self.ledger, indent=0, sort_keys=True))
+
+
+def render_picture(output, picture):
+    svg = picture.svg().encode()
+    output.make(
+        f"Pictures/{picture.name}.png",
+        svg,
+        lambda path: subprocess.run(["rsvg-convert", "--output", path], input=svg, check=True),
+    )
+
+
+def build_pictures(output):
+    pictures = list(art.all_pictures())
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        list(pool.map(lambda picture: render_picture(output, picture), pictures))
+    catalogue = {p.name: {"size": [p.width, p.height], "border": p.border or [0, 0, 0, 0]} for p in pictures}
+    output.put("Pictures.json", json.dumps(catalogue, sort_keys=True).encode())
+
+
+def copy_data(output):
+    folder = SOURCES / "data"
+    for path in sorted(folder.rglob("*")):
+        if path.is_file():
+            output.put(str(path.relative_to(folder)), path.read_bytes())
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("folder", type=Path, help="where the run-time files go")
+    output = Output(parser.parse_args().folder.resolve())
+    build_pictures(output)
+    copy_data(output)
+    output.close()
+
+
+if __name__ == "__main__":
+    main()
