@@ -21,6 +21,7 @@ def half_figure(rank, suit_name, pip_fill):
     parts = [
         _robe(rank, robe, robe_deep, accent),
         _attribute(rank, accent),
+        _hand(rank),
         _head(rank),
         _headwear(rank, accent),
         suit(suit_name, 113, 62, 15, pip_fill),
@@ -41,6 +42,15 @@ def _robe(rank, robe, robe_deep, accent):
         + f'<path d="M58 76 L86 76 L79 108 L65 108 Z" fill="none" stroke="{GOLD}" stroke-width="1.6"/>'
     )
     return body + _collar(rank) + _outline()
+
+
+def _hand(rank):
+    x, y = {13: (38, 99), 12: (40, 97), 11: (36, 97)}[rank]
+    return (
+        f'<path d="M{x - 12} {y + 8} C{x - 8} {y - 2} {x - 4} {y - 4} {x} {y - 4}" fill="none" stroke="{LINE}" stroke-width="0.8"/>'
+        f'<ellipse cx="{x}" cy="{y}" rx="5" ry="4.2" fill="{SKIN}" stroke="{LINE}" stroke-width="0.8"/>'
+        f'<path d="M{x - 3} {y - 1.5} H{x + 3} M{x - 3} {y + 1} H{x + 3}" stroke="{SKIN_SHADE}" stroke-width="0.8"/>'
+    )
 
 
 def _collar(rank):
