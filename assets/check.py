@@ -6,7 +6,6 @@ rather than read from the build scripts, so that a slip in either shows.
 """
 
 import json
-import re
 import struct
 import subprocess
 import sys

@@ -3,7 +3,7 @@
 from . import Picture
 from .backs import lattice_red
 from .cards import classic
-from .svg import GOLD, GOLD_DEEP, GOLD_LIGHT, linear, radial, shadow_filter, suit
+from .svg import GOLD, GOLD_DEEP, linear, radial, shadow_filter, suit
 
 CARD = 'viewBox="0 0 150 222" width="150" height="222"'
 

@@ -1,9 +1,9 @@
 """The three card-face styles, 52 faces each, and the pictures that go with every card."""
 
 from . import Picture
-from .courts import half_figure
+from .courts import defs as court_defs, half_figure
 from .svg import (
-    CARD_EDGE, CARD_WHITE, GOLD, GOLD_DEEP, GOLD_LIGHT, INK, RANK_FONT, SUITS, linear, radial, star_points, suit,
+    CARD_EDGE, CARD_WHITE, GOLD, GOLD_DEEP, GOLD_LIGHT, RANK_FONT, SUITS, linear, radial, star_points, suit,
     suit_colour,
 )
 
@@ -91,8 +91,9 @@ def classic_court(suit_name, rank, fill):
     return (
         f"<defs><clipPath id='frame'><path d='{frame}'/></clipPath>"
         "<clipPath id='half'><path d='M0 0 H150 V104 L0 118 Z'/></clipPath>"
-        f"{linear('ground', [(0, '#fbf1d8'), (1, '#f3e2b8')])}</defs>"
+        f"{linear('ground', [(0, '#fbf1d8'), (1, '#f3e2b8')])}{court_defs(suit_name)}</defs>"
         f'<g clip-path="url(#frame)"><rect x="22" y="22" width="106" height="178" fill="url(#ground)"/>'
+        '<rect x="22" y="22" width="106" height="178" fill="url(#hatch)"/>'
         f"{both_ways(figure)}"
         f'<path d="M22 118 L128 104" stroke="{GOLD_DEEP}" stroke-width="1.2"/></g>'
         f'<path d="{frame}" fill="none" stroke="{GOLD_DEEP}" stroke-width="1.4"/>'

@@ -1,7 +1,7 @@
 """Buttons, panels, switches, tabs, bars and marks of the screens. Stretchable ones carry nine-slice borders."""
 
 from . import Picture
-from .svg import GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, PANEL, PANEL_EDGE, linear, radial, shadow_filter
+from .svg import GOLD, PANEL, PANEL_EDGE, linear, radial, shadow_filter
 
 
 def pill(w, h, r, fill, extra=""):
