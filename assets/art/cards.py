@@ -161,8 +161,8 @@ def deco_frame():
 def deco_index(suit_name, rank, fill):
     return both_ways(
         f'<rect x="12" y="12" width="28" height="2" fill="{GOLD}"/>'
-        + rank_text(rank, 27, 46, 38 if rank != 10 else 33, fill)
-        + suit(suit_name, 27, 64, 24, fill)
+        + rank_text(rank, 27, 46, 41 if rank != 10 else 35, fill)
+        + suit(suit_name, 27, 65, 27, fill)
         + suit(suit_name, 122, 30, 24, fill)
     )
 
