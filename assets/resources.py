@@ -132,9 +132,9 @@ def content_asset(group, key):
         return {"backOfACard": f"Backs/{key}"}
     if group == "Background":
         return {"backgroundTemplate": {"picture": f"Backgrounds/{key}", "fit": "cover"}}
-    spec = catalogue.WIN_PATHS[key]
-    path = [[round(x, 1), round(y, 1)] for x, y in spec["path"]]
-    return {"cardsWinAnimation": {"type": "LinePathEndAnimation", "speed": spec["speed"], "loops": spec["loops"], "path": path}}
+    shape = catalogue.WIN_PATHS[key]
+    path = [[round(x, 1), round(y, 1)] for x, y in shape["path"]]
+    return {"cardsWinAnimation": {"type": "LinePathEndAnimation", "speed": shape["speed"], "loops": shape["loops"], "path": path}}
 
 
 def all_resources():

@@ -45,9 +45,9 @@ def background(key):
 
 
 def win_animation(key):
-    spec = catalogue.WIN_PATHS[key]
+    shape = catalogue.WIN_PATHS[key]
     scale = 0.22
-    points = [(150 + x * scale, 190 - y * scale) for x, y in spec["path"]]
+    points = [(150 + x * scale, 190 - y * scale) for x, y in shape["path"]]
     line = " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
     step = max(1, len(points) // 8)
     cards = "".join(
