@@ -205,6 +205,29 @@ TEST_F(TweensTest, ASequenceEasesAsAWholeAndReplaysItsLoops)
     EXPECT_EQ(callbacks, 3);
 }
 
+TEST_F(TweensTest, CompletingNestedSequencesAtOnceRunsWhatIsLeftOfThem)
+{
+    Target cards[3];
+    int landed = 0;
+    auto all = tweens.NewSequence();
+    for (int i = 0; i < 3; ++i)
+    {
+        auto lap = tweens.NewSequence().Append(Move(cards[i], 10, 1)).Append(Move(cards[i], 0, 1)).SetLoops(3);
+        auto one = tweens.NewSequence().Append(lap).AppendCallback([&] { ++landed; }).Append(Move(cards[i], -5, 1));
+        all.Insert(0.5 * i, one.SetDelay(0.1));
+    }
+    bool completed = false;
+    all.OnComplete([&] { completed = true; });
+    Run(2.5);
+    EXPECT_EQ(landed, 0);
+    all.Complete();
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(landed, 3);
+    for (const auto& card : cards)
+        EXPECT_FLOAT_EQ(card.value, -5);
+    EXPECT_EQ(tweens.Count(), 0U);
+}
+
 TEST_F(TweensTest, CallbacksMayKillStartAndDestroyInMidUpdate)
 {
     Target first;
