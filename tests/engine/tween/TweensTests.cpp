@@ -228,6 +228,34 @@ TEST_F(TweensTest, CompletingNestedSequencesAtOnceRunsWhatIsLeftOfThem)
     EXPECT_EQ(tweens.Count(), 0U);
 }
 
+TEST_F(TweensTest, AnEndlessSequenceGoesBackAndForthThroughItsPause)
+{
+    Target glow{.value = 0};
+    int pauses = 0;
+    auto pulse = tweens.NewSequence()
+                     .Append(Move(glow, 1, 0.4).From(0.5F).SetEase(Ease::Linear))
+                     .AppendCallback([&] { ++pauses; })
+                     .AppendInterval(0.5)
+                     .SetLoops(-1, LoopType::Yoyo);
+    struct Sample
+    {
+        double after;
+        float alpha;
+    };
+    // out in 0.4 s, held 0.5 s; back: held 0.5 s, in in 0.4 s; then out again
+    const Sample samples[] = {{0.2, 0.75F}, {0.2, 1}, {0.9, 1}, {0.3, 0.75F}, {0.2, 0.5F}, {0.3, 0.875F}};
+    for (const auto& sample : samples)
+    {
+        Run(sample.after);
+        EXPECT_NEAR(glow.value, sample.alpha, 1e-4) << "at " << loop.now.time;
+    }
+    EXPECT_EQ(pauses, 2) << "on the way out and on the way back";
+    Run(0.2);
+    EXPECT_EQ(pauses, 3);
+    pulse.Kill();
+    EXPECT_FALSE(pulse.IsActive());
+}
+
 TEST_F(TweensTest, CallbacksMayKillStartAndDestroyInMidUpdate)
 {
     Target first;
