@@ -64,6 +64,9 @@ public:
     void SetPause(bool paused);
     /// Sizes every root canvas to the screen (in pixels) through its scaler.
     void Layout(glm::vec2 screenSize);
+    /// Sizes the root canvases to the screen of the last layout again, as a scaler that changed asks; safe in
+    /// any callback.
+    void FitCanvases();
     [[nodiscard]] glm::vec2 ScreenSize() const { return _screenSize; }
     /// Carries out the destruction requested so far.
     void FlushDestroyed();
