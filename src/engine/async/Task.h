@@ -152,9 +152,9 @@ struct Promise : PromiseBase
     }
     T Take()
     {
-        if (!value) // a finished body either returned a value or failed
-            std::rethrow_exception(failure);
-        return std::move(*value);
+        if (value) // a finished body either returned a value or failed
+            return std::move(*value);
+        std::rethrow_exception(failure);
     }
 };
 

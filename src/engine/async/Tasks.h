@@ -227,7 +227,7 @@ Task<std::invoke_result_t<F&>> Tasks::RunOnWorker(F work)
     if (!result)
         std::rethrow_exception(failure);
     if constexpr (!std::is_void_v<R>)
-        co_return std::move(*result);
+        co_return std::move(*result); // NOLINT(bugprone-unchecked-optional-access): filled, or rethrown above
 }
 
 template <typename T>
