@@ -28,6 +28,7 @@ public:
     Item Spawn()
     {
         Item item = TakeIdleOrCreate();
+        OnSpawned(item);
         _activeItems.push_back(item);
         OnSpawn.Raise(item);
         return item;
@@ -36,6 +37,7 @@ public:
     /// Only for an item this pool handed out and that has not come back yet; the pool does not check.
     void Despawn(Item item)
     {
+        OnDespawned(item);
         const auto found = std::ranges::find(_activeItems, item);
         if (found != _activeItems.end())
             _activeItems.erase(found);
@@ -53,15 +55,30 @@ public:
     [[nodiscard]] const std::vector<Item>& ActiveItems() const { return _activeItems; }
     [[nodiscard]] std::size_t IdleCount() const { return _inactiveItems.size(); }
 
+    /// Creates idle items up front, so the first spawns cost nothing.
+    void Prefill(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            _inactiveItems.push_back(Create());
+    }
+
+protected:
+    /// What spawning and despawning mean for the items of a kind of pool (show, hide, reset).
+    virtual void OnSpawned(Item item) {}
+    virtual void OnDespawned(Item item) {}
+
 private:
+    Item Create()
+    {
+        Item item = _spawner();
+        OnCreated.Raise(item);
+        return item;
+    }
+
     Item TakeIdleOrCreate()
     {
         if (_inactiveItems.empty())
-        {
-            Item item = _spawner();
-            OnCreated.Raise(item);
-            return item;
-        }
+            return Create();
         Item item = std::move(_inactiveItems.back());
         _inactiveItems.pop_back();
         return item;
