@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <utility>
 
 namespace platform::desktop
@@ -42,11 +44,22 @@ engine::HttpResult Kind(CURLcode code, long status)
     }
 }
 
+bool SameName(const std::string& a, const std::string& b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+}
+
 curl_slist* HeaderList(const engine::HttpRequest& request)
 {
     curl_slist* list = nullptr;
-    for (const auto& [name, value] : request.headers)
-        list = curl_slist_append(list, (name + ": " + value).c_str());
+    const auto& headers = request.headers;
+    for (auto it = headers.begin(); it != headers.end(); ++it)
+    {
+        const auto replaced =
+            std::any_of(it + 1, headers.end(), [&](const auto& later) { return SameName(later.first, it->first); });
+        if (!replaced)
+            list = curl_slist_append(list, (it->first + ": " + it->second).c_str());
+    }
     return list;
 }
 
