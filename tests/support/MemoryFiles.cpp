@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-namespace testing_support
+namespace support
 {
 
 MemoryFiles::MemoryFiles()
@@ -85,4 +85,4 @@ const MemoryFiles::Bytes* MemoryFiles::Get(const std::filesystem::path& path) co
     return found == _files.end() ? nullptr : &found->second;
 }
 
-} // namespace testing_support
+} // namespace support

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace testing_support
+namespace support
 {
 
 /// The file service in memory, with the platform's promises: a write replaces a file whole or not at all,
@@ -49,4 +49,4 @@ private:
     int _failAt = 0;
 };
 
-} // namespace testing_support
+} // namespace support

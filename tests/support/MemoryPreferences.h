@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-namespace testing_support
+namespace support
 {
 
 /// The preference store in memory, counting its writes.
@@ -46,4 +46,4 @@ private:
     std::map<std::string, std::variant<int, std::string>> _values;
 };
 
-} // namespace testing_support
+} // namespace support

@@ -6,7 +6,7 @@
 #include "foundation/io/LoadingBinary.h"
 #include "foundation/io/LoadingLocal.h"
 #include "support/MemoryFiles.h"
-#include "support/RecordingLog.h"
+#include "support/RecordingLogSink.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +19,14 @@ namespace
 {
 
 using Bytes = std::vector<std::uint8_t>;
-using testing_support::MemoryFiles;
+using support::MemoryFiles;
 
 class FileValues : public ::testing::Test
 {
 protected:
     MemoryFiles files;
-    testing_support::RecordingLog log;
+    support::RecordingLogSink sink;
+    engine::Log logger{sink};
     LoadingBinary binary{files};
 };
 
@@ -91,26 +92,26 @@ TEST_F(FileValues, LocalPathsLieUnderTheDataFolder)
 
 TEST_F(FileValues, ACollectionWritesItsCountThenItsItemsOldestFirst)
 {
-    FileBinaryCollectionInt<HashQueue<std::int32_t>> played(binary, log.log, "played-random-deals");
+    FileBinaryCollectionInt<HashQueue<std::int32_t>> played(binary, logger, "played-random-deals");
     played.Value().Enqueue(7);
     played.Value().Enqueue(-1);
     played.Value().Enqueue(7);
     played.Save();
     EXPECT_EQ(*files.Get("FileValues/played-random-deals"), (Bytes{2, 0, 0, 0, 7, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
 
-    FileBinaryCollectionInt<HashQueue<std::int32_t>> again(binary, log.log, "played-random-deals");
+    FileBinaryCollectionInt<HashQueue<std::int32_t>> again(binary, logger, "played-random-deals");
     EXPECT_EQ(again.Value().ToArray(), (std::vector<std::int32_t>{7, -1}));
 }
 
 TEST_F(FileValues, APredefinedDealIsItsTextThenItsId)
 {
-    FileBinaryCollectionPredefinedDeal<ListAdd<PredefinedDeal>> deals(binary, log.log, "saved-predefined-deals");
+    FileBinaryCollectionPredefinedDeal<ListAdd<PredefinedDeal>> deals(binary, logger, "saved-predefined-deals");
     deals.Value().Add({"", 258});
     deals.Value().Add({"1h", 1});
     deals.Save();
     EXPECT_EQ(*files.Get("FileValues/saved-predefined-deals"),
               (Bytes{2, 0, 0, 0, 0, 2, 1, 0, 0, 2, '1', 'h', 1, 0, 0, 0}));
-    FileBinaryCollectionPredefinedDeal<ListAdd<PredefinedDeal>> again(binary, log.log, "saved-predefined-deals");
+    FileBinaryCollectionPredefinedDeal<ListAdd<PredefinedDeal>> again(binary, logger, "saved-predefined-deals");
     EXPECT_EQ(again.Value(), deals.Value());
 }
 
@@ -132,25 +133,25 @@ TEST_F(FileValues, DamagedFilesLoadAsTheDefaultAndDuplicatesAreDropped)
     for (const auto& c : cases)
     {
         files.Put("FileValues/played-winning-deals", c.bytes);
-        FileBinaryCollectionInt<HashSetAdd<std::int32_t>> played(binary, log.log, "played-winning-deals");
+        FileBinaryCollectionInt<HashSetAdd<std::int32_t>> played(binary, logger, "played-winning-deals");
         EXPECT_EQ(played.Value(), HashSetAdd<std::int32_t>(c.expected.begin(), c.expected.end())) << c.what;
     }
 }
 
 TEST_F(FileValues, ConstructionMakesTheFolderButNoFileUnlessAutoSaving)
 {
-    FileBinaryCollectionInt<ListAdd<std::int32_t>> quiet(binary, log.log, "quiet");
+    FileBinaryCollectionInt<ListAdd<std::int32_t>> quiet(binary, logger, "quiet");
     EXPECT_TRUE(files.DirectoryExists("FileValues"));
     EXPECT_FALSE(quiet.Exists());
-    FileBinaryCollectionInt<ListAdd<std::int32_t>> saving(binary, log.log, "saving", ListAdd<std::int32_t>{4}, true);
+    FileBinaryCollectionInt<ListAdd<std::int32_t>> saving(binary, logger, "saving", ListAdd<std::int32_t>{4}, true);
     EXPECT_EQ(*files.Get("FileValues/saving"), (Bytes{1, 0, 0, 0, 4, 0, 0, 0}));
 }
 
 TEST_F(FileValues, AFolderThatCannotBeMadeIsLoggedAndTheValueStillWorks)
 {
     files.FailOperation(2); // the folder test passes, its creation fails
-    FileBinaryCollectionInt<ListAdd<std::int32_t>> value(binary, log.log, "played");
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    FileBinaryCollectionInt<ListAdd<std::int32_t>> value(binary, logger, "played");
+    EXPECT_EQ(sink.Count(engine::LogLevel::Warning), 1);
     value.Value().Add(3);
     EXPECT_EQ(value.Value().size(), 1U);
 }
@@ -165,7 +166,7 @@ TEST_F(FileValues, AFailureOfAnyOneFileOperationLeavesTheOldOrTheNewFileWhole)
         files.Put("FileValues/played", old);
         if (failAt > 0)
             files.FailOperation(failAt);
-        Played played(binary, log.log, "played");
+        Played played(binary, logger, "played");
         played.Value().Enqueue(3);
         played.Save();
         BinaryWriter saved;
@@ -181,7 +182,7 @@ TEST_F(FileValues, AFailureOfAnyOneFileOperationLeavesTheOldOrTheNewFileWhole)
         const auto saved = round(n);
         const auto& onDisk = *files.Get("FileValues/played");
         EXPECT_TRUE(onDisk == old || onDisk == saved) << "operation " << n;
-        Played reloaded(binary, log.log, "played");
+        Played reloaded(binary, logger, "played");
         EXPECT_EQ(reloaded.Value().Count(), onDisk == old ? 2 : static_cast<int>(saved[0])) << "operation " << n;
     }
 }

@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 class Prefs : public ::testing::Test
 {
 protected:
-    testing_support::MemoryPreferences store;
+    support::MemoryPreferences store;
     int changes = 0;
 
     engine::Subscription Count(auto& value)
