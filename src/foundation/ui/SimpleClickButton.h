@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
 
+#include <memory>
+
 namespace foundation
 {
 
@@ -16,6 +18,12 @@ public:
     engine::Event<> OnClick;
 
     void OnPointerClick(const engine::PointerEventData&) override { OnClick.Raise(); }
+
+    /// A copy for a pooled item view; its subscribers stay with the original.
+    [[nodiscard]] std::unique_ptr<Component> CloneTo(engine::Node& target, const engine::CloneMap&) const override
+    {
+        return std::make_unique<SimpleClickButton>(target);
+    }
 };
 
 } // namespace foundation
