@@ -10,7 +10,7 @@ namespace support
 {
 
 /// The notification service in memory: what is scheduled, what is shown, and a way to let the clock reach
-/// them. `DeliverDue(now)` shows each reminder due by `now` and raises `Received` for it, as the platform does
+/// them. `Update(now)` shows each reminder due by `now` and raises `Received` for it, as the platform does
 /// while the game runs; a repeating one is scheduled again one interval later.
 class RecordingNotifications final : public engine::INotifications
 {
@@ -30,7 +30,7 @@ public:
     void CancelAllShown() override { shown.clear(); }
     [[nodiscard]] engine::Event<int>& Received() override { return _received; }
 
-    void DeliverDue(std::chrono::system_clock::time_point now)
+    void Update(std::chrono::system_clock::time_point now) override
     {
         std::vector<int> due;
         for (const auto& [id, notification] : scheduled)

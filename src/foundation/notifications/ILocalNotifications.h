@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-namespace foundation {
+namespace foundation
+{
 
 /// The device's local reminders as the game uses them. Fire times are local date and time.
 class ILocalNotifications
@@ -19,10 +20,9 @@ public:
     /// Whether reminders may be scheduled.
     [[nodiscard]] virtual bool Granted() = 0;
     virtual void SendNotification(const std::string& title, const std::string& text, engine::DateTime fireTime,
-                                  std::optional<Interval> repeatInterval = std::nullopt) = 0;
+                                  std::optional<Interval> repeatInterval) = 0;
     virtual void SendNotificationWithExplicitID(int id, const std::string& title, const std::string& text,
-                                                engine::DateTime fireTime,
-                                                std::optional<Interval> repeatInterval = std::nullopt) = 0;
+                                                engine::DateTime fireTime, std::optional<Interval> repeatInterval) = 0;
     /// Every scheduled and every shown reminder.
     virtual void RemoveAllNotifications() = 0;
     /// The scheduled and the shown reminder of that id.
