@@ -22,7 +22,7 @@ struct GoldenButtonParts
     engine::Text& buttonText;
     engine::EaseCurve curveFade;
     engine::EaseCurve curvePosition;
-    float durability = 0.6F; // seconds of one sweep
+    float durability; // seconds of one sweep: the theme's golden sweep
 };
 
 /// The gold main-action button: a shine sweeps across it every few seconds while it can be pressed, and it

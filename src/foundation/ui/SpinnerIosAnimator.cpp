@@ -34,7 +34,7 @@ void SpinnerIosAnimator::Update(const engine::FrameTime& time)
         _turning = false;
         return;
     }
-    _timer += time.delta * _look.speed;
+    _timer += time.delta * _look.colours.speed;
     _timer -= std::floor(_timer);
     UpdateLeaves();
 }
@@ -43,7 +43,8 @@ void SpinnerIosAnimator::UpdateLeaves()
 {
     for (int leaf = 0; leaf < length; ++leaf)
         if (auto* graphic = _look.leafs[static_cast<std::size_t>(leaf)])
-            graphic->SetColor(glm::mix(_look.colorB, _look.colorA, Lit(leaf, _timer, _look.percentVisible)));
+            graphic->SetColor(
+                glm::mix(_look.colours.colorB, _look.colours.colorA, Lit(leaf, _timer, _look.colours.percentVisible)));
 }
 
 } // namespace foundation

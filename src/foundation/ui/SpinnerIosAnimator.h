@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Graphic.h"
+#include "foundation/ui/Theme.h"
 
 #include <glm/vec4.hpp>
 
@@ -10,15 +11,11 @@
 namespace foundation
 {
 
-/// The look of an activity spinner: its twelve leaves, their lit and dim colours, turns a second and the
-/// lit share of the circle in percent.
+/// An activity spinner's twelve leaves, first at the top and then clockwise, and their colours.
 struct SpinnerLook
 {
     std::array<engine::Graphic*, 12> leafs{};
-    glm::vec4 colorA{1, 1, 1, 1};
-    glm::vec4 colorB{1, 1, 1, 0.2F};
-    float speed = 1;
-    int percentVisible = 100;
+    SpinnerColours colours;
 };
 
 /// A ring of twelve leaves whose light runs round: the leaf at the turn's position is lit, the ones behind

@@ -14,7 +14,8 @@ namespace foundation
 {
 
 ToggleLikeIos::ToggleLikeIos(engine::Node& node, engine::RectTransform& checkmark, engine::Graphic& onGraphic,
-                             engine::Graphic& offGraphic, engine::Tweens& tweens, AudioProvider& audio, ToggleLook look)
+                             engine::Graphic& offGraphic, engine::Tweens& tweens, AudioProvider& audio,
+                             const ToggleLook& look)
     : Component(node),
       _checkmark(checkmark),
       _onGraphic(onGraphic),

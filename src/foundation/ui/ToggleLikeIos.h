@@ -8,19 +8,12 @@
 #include "foundation/audio/AudioProvider.h"
 #include "foundation/prefs/PrefsBool.h"
 #include "foundation/ui/IDragThreshold.h"
+#include "foundation/ui/Theme.h"
 
 #include <optional>
 
 namespace foundation
 {
-
-/// The switch's animation: its time, the knob's width and how much wider it grows while pressed.
-struct ToggleLook
-{
-    float duration = 0.2F;
-    float checkMarkResize = 10;
-    float checkMarkOriginalSize = 100;
-};
 
 /// The on/off switch of the settings: a knob that slides between the ends of a track. A quick tap flips it,
 /// a swipe sets it by its direction; the knob widens while pressed.
@@ -33,7 +26,7 @@ public:
     static constexpr float DIRECTION_THRESHOLD = 0.5F;
 
     ToggleLikeIos(engine::Node& node, engine::RectTransform& checkmark, engine::Graphic& onGraphic,
-                  engine::Graphic& offGraphic, engine::Tweens& tweens, AudioProvider& audio, ToggleLook look = {});
+                  engine::Graphic& offGraphic, engine::Tweens& tweens, AudioProvider& audio, const ToggleLook& look);
 
     [[nodiscard]] bool Active() const { return _active; }
     engine::Event<bool> OnActiveChange;

@@ -44,6 +44,7 @@ protected:
     /// Clicks heard on the common voice.
     [[nodiscard]] std::size_t Clicks() const { return audio.sources[1]->heard.size(); }
 
+    Theme theme;
     support::FrameLoop loop;
     support::FakeTextRasterizer rasterizer;
     engine::Fonts fonts{rasterizer, "."};
@@ -67,7 +68,7 @@ protected:
         knob.Rect().SetSizeDelta({100, 100});
         auto& on = node.AddChild("on").AddComponent<engine::Image>();
         auto& off = node.AddChild("off").AddComponent<engine::Image>();
-        toggle = &node.AddComponent<ToggleLikeIos>(knob.Rect(), on, off, loop.tweens, provider);
+        toggle = &node.AddComponent<ToggleLikeIos>(knob.Rect(), on, off, loop.tweens, provider, theme.toggle);
         onTrack = &on;
         offTrack = &off;
         this->knob = &knob.Rect();
@@ -170,8 +171,9 @@ protected:
         auto& shine = node.AddChild("blick").AddComponent<engine::Image>();
         shine.GetNode().SetActive(false);
         auto& text = node.AddChild("label").AddComponent<engine::Text>(fonts);
-        golden = &node.AddComponent<GoldenButton>(GoldenButtonParts{button, shine, group, text, nullptr, nullptr, 0.5F},
-                                                  loop.tweens, random);
+        golden = &node.AddComponent<GoldenButton>(
+            GoldenButtonParts{button, shine, group, text, nullptr, nullptr, theme.goldenSweepSeconds}, loop.tweens,
+            random);
         blick = &shine;
         Frame();
     }
@@ -277,11 +279,11 @@ TEST(SpinnerIosAnimator, LightsAGradientBehindTheTurnPosition)
 TEST_F(Widgets, TheSpinnerTurnsUntilStoppedAndItsViewFades)
 {
     auto& node = AddCanvas("c").AddChild("spinner");
-    SpinnerLook look;
+    SpinnerLook look{{}, theme.spinner};
     std::array<engine::Image*, 12> leaves{};
     for (std::size_t i = 0; i < leaves.size(); ++i)
         look.leafs[i] = leaves[i] = &node.AddChild("leaf").AddComponent<engine::Image>();
-    look.speed = 0.5F;
+    look.colours.speed = 0.5F;
     auto& spinner = node.AddComponent<SpinnerIosAnimator>(look);
     auto& view = node.AddComponent<SpinnerView>(node.AddComponent<engine::CanvasGroup>(), loop.tweens);
     Frame();
@@ -289,7 +291,7 @@ TEST_F(Widgets, TheSpinnerTurnsUntilStoppedAndItsViewFades)
     EXPECT_LT(leaves[1]->Color().a, leaves[0]->Color().a);
     Run(1);
     EXPECT_NEAR(spinner.Timer(), 0.5F, 0.02F);
-    EXPECT_NE(leaves[0]->Color(), look.colorA);
+    EXPECT_NE(leaves[0]->Color(), look.colours.colorA);
     spinner.StopAnimation();
     Frame();
     EXPECT_FALSE(spinner.Turning());
