@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ using support::RecordingSource;
 
 using namespace std::chrono_literals;
 
+/// The audio configuration as the asset build writes it.
+nlohmann::json AudioConfigJson()
+{
+    std::ifstream file(QUORENDIL_TEST_DATA "/AudioConfig.json");
+    return nlohmann::json::parse(file);
+}
+
 class Sound : public ::testing::Test
 {
 protected:
@@ -38,7 +46,7 @@ protected:
     Switches settings{store};
     Ads ads;
     RecordingAudio audio;
-    AudioConfig config = AudioConfig::Load(audio);
+    AudioConfig config = AudioConfig::FromJson(AudioConfigJson(), audio);
     AudioManager manager{audio, loop.tweens, config};
     AudioProvider provider{settings, ads};
     FoundationSoundManager ladder{provider};
@@ -59,17 +67,27 @@ TEST(AudioProviderAlone, DoesNothingBeforeTheSceneHandsItTheManager)
     EXPECT_EQ(provider.GetClip(Sounds::WinAnimation), nullptr);
 }
 
+TEST_F(Sound, TheConfigurationNamesEachClipByItsFileAndTheMusicBesideTheSounds)
+{
+    EXPECT_EQ(static_cast<support::NamedClip&>(*config.music).name, "../Music/Table");
+    ASSERT_EQ(config.gameEffects.moveCardToSlotClip.size(), 10U);
+    const auto partial = AudioConfig::FromJson(nlohmann::json::parse(R"({"UI": {}})"), audio);
+    EXPECT_EQ(partial.ui.interfaceClickClip, nullptr);
+    EXPECT_EQ(partial.music, nullptr);
+    EXPECT_TRUE(partial.gameEffects.moveCardToSlotClip.empty());
+}
+
 TEST_F(Sound, EachSoundPlaysItsClipOnItsVoiceAndStrayIdsClick)
 {
     provider.PlayCommon(Sounds::InterfaceClick);
     provider.PlayEffect(Sounds::NoMoreMoves);
     provider.PlayEffect(static_cast<Sounds>(99));
     ASSERT_EQ(Common().heard.size(), 1U);
-    EXPECT_EQ(Common().heard[0].clip, "interface-click");
+    EXPECT_EQ(Common().heard[0].clip, "InterfaceClick");
     ASSERT_EQ(Effects().heard.size(), 2U);
-    EXPECT_EQ(Effects().heard[0].clip, "losing");
-    EXPECT_EQ(Effects().heard[1].clip, "interface-click");
-    EXPECT_EQ(static_cast<support::NamedClip&>(*provider.GetClip(Sounds::MonthSuccess)).name, "month-success");
+    EXPECT_EQ(Effects().heard[0].clip, "NoMoreMoves");
+    EXPECT_EQ(Effects().heard[1].clip, "InterfaceClick");
+    EXPECT_EQ(static_cast<support::NamedClip&>(*provider.GetClip(Sounds::MonthSuccess)).name, "MonthSuccess");
 }
 
 TEST_F(Sound, WithTheSoundSwitchOffNothingIsHeardButTheLadderClimbs)
@@ -175,15 +193,15 @@ TEST_F(Sound, FoundationHitsClimbTheLadderAndRestartAfterTenQuietSeconds)
     }
     std::vector<std::string> expected;
     for (int step = 0; step < 10; ++step)
-        expected.push_back("move-card-to-slot-" + std::to_string(step));
-    expected.insert(expected.end(), {"move-card-to-slot-9", "move-card-to-slot-9"});
+        expected.push_back("Foundation." + std::to_string(step));
+    expected.insert(expected.end(), {"Foundation.9", "Foundation.9"});
     EXPECT_EQ(Common().Clips(), expected);
 
     ladder.Update(9.4F);
     EXPECT_EQ(ladder.CurrentSoundID(), 9);
     ladder.Update(0.2F);
     ladder.PlayHitFoundationSound(false);
-    EXPECT_EQ(Common().Clips().back(), "move-card-to-slot-0");
+    EXPECT_EQ(Common().Clips().back(), "Foundation.0");
 }
 
 TEST_F(Sound, AnUndoStepsTheLadderBack)
@@ -192,7 +210,7 @@ TEST_F(Sound, AnUndoStepsTheLadderBack)
         ladder.PlayHitFoundationSound(false);
     ladder.OnUndoUse();
     ladder.PlayHitFoundationSound(false);
-    EXPECT_EQ(Common().Clips().back(), "move-card-to-slot-2");
+    EXPECT_EQ(Common().Clips().back(), "Foundation.2");
     ladder.ResetAutosolveSound();
     ladder.OnUndoUse();
     EXPECT_EQ(ladder.CurrentSoundID(), 0);
@@ -205,7 +223,7 @@ TEST_F(Sound, AutoSolveAtTheTopPlaysItsOwnClipWhenTheEffectsVoiceIsFree)
     EXPECT_EQ(ladder.CurrentSoundID(), 9);
     ladder.PlayHitFoundationSound(true);
     ladder.PlayHitFoundationSound(true); // the first is still playing
-    EXPECT_EQ(Effects().Clips(), std::vector<std::string>{"auto-solve-process"});
+    EXPECT_EQ(Effects().Clips(), std::vector<std::string>{"AutoSolveProcess"});
     EXPECT_EQ(Common().heard.size(), 9U);
 }
 

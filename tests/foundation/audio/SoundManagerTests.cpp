@@ -30,10 +30,10 @@ TEST_F(OlderSounds, GameSoundsStartTheirOwnVoiceAndCalendarSoundsPlayOnce)
 {
     sounds.Play(Sound::DeckClick);
     EXPECT_TRUE(Voice(Sound::DeckClick).playing);
-    EXPECT_EQ(static_cast<support::NamedClip&>(*Voice(Sound::NoMoreMoves).clip).name, "losing");
+    EXPECT_EQ(static_cast<support::NamedClip&>(*Voice(Sound::NoMoreMoves).clip).name, "NoMoreMoves");
     sounds.Play(Sound::Applause);
     auto& oneShot = static_cast<support::RecordingSource&>(sounds.OneShotPlayer());
-    EXPECT_EQ(oneShot.Clips(), std::vector<std::string>{"applause"});
+    EXPECT_EQ(oneShot.Clips(), std::vector<std::string>{"Applause"});
     sounds.Play(static_cast<Sound>(40));
     EXPECT_EQ(oneShot.heard.size(), 1U);
 }

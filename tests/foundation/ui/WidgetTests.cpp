@@ -52,7 +52,8 @@ protected:
     fakes::Switches settings{store};
     fakes::Ads ads;
     support::RecordingAudio audio;
-    AudioConfig config = AudioConfig::Load(audio);
+    AudioConfig config = AudioConfig::FromJson(
+        nlohmann::json::parse(R"({"UI": {"interfaceClickClip": "Sounds/InterfaceClick.wav"}})"), audio);
     AudioManager manager{audio, loop.tweens, config};
     AudioProvider provider{settings, ads};
 };
