@@ -4,8 +4,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectMask.h"
-#include "engine/ui/TouchArea.h"
-#include "support/SceneFixture.h"
+#include "engine/ui/ScreenRect.h"
+#include "support/InterfaceFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -54,29 +54,15 @@ private:
     std::vector<std::string>* _journal;
 };
 
-class EventSystemTest : public support::SceneFixture
+class EventSystemTest : public support::InterfaceFixture
 {
 protected:
-    ~EventSystemTest() override { scenes.Clear(); }
-
-    /// A touchable box centred at a screen point (pixels from the top-left), 200 pixels square.
     Node& Box(Node& parent, const std::string& name, glm::vec2 screenCentre, bool listen = true)
     {
-        auto& node = parent.AddChild(name);
-        node.Rect().SetAnchors({0, 0}, {0, 0}).SetSizeDelta({200, 200});
-        node.Rect().SetPosition({screenCentre.x, screen.y - screenCentre.y, 0});
-        node.AddComponent<engine::TouchArea>();
+        auto& node = InterfaceFixture::Box(parent, name, screenCentre);
         if (listen)
             node.AddComponent<Listener>(journal);
         return node;
-    }
-
-    void Touch(TouchPhase phase, glm::vec2 at)
-    {
-        engine::InputState state;
-        state.touches.push_back({0, phase, at});
-        input.BeginFrame(state);
-        events.Process(input, 0);
     }
 
     [[nodiscard]] std::vector<std::string> HitNames(glm::vec2 at) const
@@ -88,8 +74,6 @@ protected:
     }
 
     std::vector<std::string> journal;
-    engine::Input input;
-    engine::EventSystem events{scenes};
 };
 
 TEST_F(EventSystemTest, RaycastsFindTheTopmostFirstBySortingOrderThenHierarchy)
@@ -187,6 +171,21 @@ TEST_F(EventSystemTest, EventsGoToTheNearestAncestorThatListens)
     Touch(TouchPhase::Began, {300, 300});
     Touch(TouchPhase::Ended, {300, 300});
     EXPECT_THAT(journal, ElementsAre("button enter", "button down", "button up", "button click", "button exit"));
+}
+
+TEST_F(EventSystemTest, AScreenRectangleIsWhereTouchesHit)
+{
+    auto& canvas = AddCanvas("canvas", {540, 960}); // two pixels a unit
+    auto& box = Box(canvas, "box", {300, 400}, false);
+    box.Rect().SetLocalEulerAngles({0, 0, 90});
+    box.Rect().SetSizeDelta({100, 50});
+    const auto rect = engine::ScreenRect(box.Rect(), scenes);
+    EXPECT_FLOAT_EQ(rect.x, 300 - 50); // turned a quarter: 100 pixels wide, 200 high
+    EXPECT_FLOAT_EQ(rect.y, 400 - 100);
+    EXPECT_FLOAT_EQ(rect.width, 100);
+    EXPECT_FLOAT_EQ(rect.height, 200);
+    EXPECT_THAT(HitNames({rect.x + 5, rect.y + 5}), ElementsAre("box"));
+    EXPECT_THAT(HitNames({rect.x - 5, rect.y + 5}), ElementsAre());
 }
 
 TEST_F(EventSystemTest, InputSeesOnlyTheFirstFingerWithoutMultiTouch)
