@@ -17,7 +17,9 @@ NotifyNotification* AsNotification(void* shown)
 
 } // namespace
 
-DesktopNotifications::DesktopNotifications(engine::Log& log) : _log(log) {}
+DesktopNotifications::DesktopNotifications(engine::Log& log, bool showOnDesktop) : _log(log), _available(showOnDesktop)
+{
+}
 
 DesktopNotifications::~DesktopNotifications()
 {
@@ -34,7 +36,9 @@ void DesktopNotifications::CreateChannel(const engine::NotificationChannel&)
 
 void DesktopNotifications::Schedule(const engine::Notification& notification)
 {
-    _scheduled.insert_or_assign(notification.id, notification);
+    auto& scheduled = _scheduled.insert_or_assign(notification.id, notification).first->second;
+    if (scheduled.repeatInterval && scheduled.repeatInterval->count() <= 0)
+        scheduled.repeatInterval.reset(); // a repeat without an interval would fall due forever
 }
 
 void DesktopNotifications::Cancel(int id)
