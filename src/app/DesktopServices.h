@@ -11,7 +11,8 @@
 #include "platform/desktop/NoVibration.h"
 #include "platform/desktop/TtfRasterizer.h"
 
-namespace app {
+namespace app
+{
 
 /// The desktop services that the window and the driver share, built in the order they depend on each other.
 struct DesktopServices
@@ -19,8 +20,12 @@ struct DesktopServices
     /// `onDesktop`: whether reminders are shown on the desktop (not from the driver).
     DesktopServices(const std::filesystem::path& dataDir, const std::filesystem::path& assets,
                     const platform::desktop::DesktopConfig& config, engine::Log& log, bool onDesktop)
-        : files(dataDir, log), preferences(files, log), http(config.caFile), audio(assets, log),
-          notifications(log, onDesktop), text(assets)
+        : files(dataDir, log),
+          preferences(files, log),
+          http(config.caFile),
+          audio(assets, log),
+          notifications(log, onDesktop),
+          text(assets)
     {
     }
 

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-namespace app {
+namespace app
+{
 
 engine::DateTime DriverClock::UtcNow() const
 {

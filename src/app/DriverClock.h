@@ -2,7 +2,8 @@
 
 #include "engine/services/IClock.h"
 
-namespace app {
+namespace app
+{
 
 /// The driver's hand-turned clock: time moves only when the driver runs frames, local time is UTC, and the
 /// seeds follow from each other, so that a script gives the same game every time.

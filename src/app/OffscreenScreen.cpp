@@ -5,7 +5,8 @@
 
 #include <stdexcept>
 
-namespace app {
+namespace app
+{
 
 OffscreenScreen::OffscreenScreen(glm::ivec2 size)
     : _size(size), _surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888))

@@ -9,7 +9,8 @@
 
 struct SDL_Surface;
 
-namespace app {
+namespace app
+{
 
 /// The driver's screen: the software renderer drawing into a picture in memory, which `Save` writes out.
 class OffscreenScreen final : public engine::IScreen, public engine::IClipboard

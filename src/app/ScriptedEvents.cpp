@@ -1,6 +1,9 @@
 #include "app/ScriptedEvents.h"
 
-namespace app {
+#include <utility>
+
+namespace app
+{
 
 engine::PlatformEvents ScriptedEvents::Poll()
 {

@@ -3,7 +3,8 @@
 #include "engine/services/IEventSource.h"
 #include "platform/desktop/TouchQueue.h"
 
-namespace app {
+namespace app
+{
 
 /// The driver's stand-in for the window: touches, keys and application changes that a script asks for, handed
 /// to the engine through the same queue as the mouse's.

@@ -7,7 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 
-namespace app {
+namespace app
+{
 
 TitleScreen::TitleScreen(engine::Node& button, const Needs& needs) : Component(button), _needs(needs) {}
 

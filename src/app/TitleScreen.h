@@ -5,7 +5,8 @@
 
 #include <string>
 
-namespace engine {
+namespace engine
+{
 class Application;
 class Image;
 class Log;
@@ -15,7 +16,8 @@ class Fonts;
 class Input;
 } // namespace engine
 
-namespace app {
+namespace app
+{
 
 /// The screen that greets the player: the felt, the name of the game over a fan of aces, and the play button.
 /// The back key leaves the game.

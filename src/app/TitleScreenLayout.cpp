@@ -1,5 +1,4 @@
 #include "app/TitleScreen.h"
-
 #include "engine/resources/Pictures.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/CanvasScaler.h"
@@ -10,9 +9,11 @@
 
 #include <array>
 
-namespace app {
+namespace app
+{
 
-namespace {
+namespace
+{
 
 constexpr glm::vec2 TableSize{1125, 2436}; // layout units; the screen shows the table's full width
 constexpr glm::vec4 Felt{0.12f, 0.42f, 0.27f, 1};

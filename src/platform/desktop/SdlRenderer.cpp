@@ -153,11 +153,18 @@ void SdlRenderer::EndFrame()
     ++_framesDrawn;
 }
 
+glm::ivec2 SdlRenderer::OutputPixels() const
+{
+    glm::ivec2 size{};
+    SDL_GetRendererOutputSize(_renderer, &size.x, &size.y);
+    return size;
+}
+
 engine::Bitmap SdlRenderer::ReadPixels() const
 {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    const auto size = OutputPixels();
+    const int width = size.x;
+    const int height = size.y;
     engine::Bitmap bitmap{width, height, engine::Bitmap::Format::Rgba, std::vector<std::uint8_t>(width * height * 4)};
     SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, bitmap.pixels.data(), width * 4);
     return bitmap;

@@ -30,6 +30,8 @@ public:
 
     /// What the last frame drew, at the output's own size, premultiplied.
     [[nodiscard]] engine::Bitmap ReadPixels() const;
+    /// The output's own size in pixels, which SDL scales the screen to.
+    [[nodiscard]] glm::ivec2 OutputPixels() const;
     [[nodiscard]] bool Software() const { return _software; }
     [[nodiscard]] int FramesDrawn() const { return _framesDrawn; }
 
