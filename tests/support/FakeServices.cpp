@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace support {
+namespace support
+{
 
 engine::PlatformEvents QueuedEvents::Poll()
 {
@@ -29,9 +30,8 @@ bool MemoryFiles::Write(const std::filesystem::path& path, std::span<const std::
 
 bool MemoryFiles::DirectoryExists(const std::filesystem::path& path) const
 {
-    return folders.contains(path) || std::ranges::any_of(files, [&](const auto& file) {
-               return file.first.parent_path() == path;
-           });
+    return folders.contains(path) ||
+           std::ranges::any_of(files, [&](const auto& file) { return file.first.parent_path() == path; });
 }
 
 std::vector<std::filesystem::path> MemoryFiles::List(const std::filesystem::path& folder) const
@@ -90,7 +90,8 @@ void FakeHttp::Poll()
         completion(answer(request));
 }
 
-namespace {
+namespace
+{
 
 class NamedClip final : public engine::IAudioClip
 {
@@ -179,8 +180,8 @@ std::unique_ptr<engine::IJavaObject> NoJava::Create(const std::string& className
 
 engine::EngineServices FakeServices::Services()
 {
-    return {events, renderer, text, clock, preferences, files, http, reachability, audio, vibration, notifications,
-            java, screen, screen};
+    return {events,       renderer, text,      clock,         preferences, files,  http,
+            reachability, audio,    vibration, notifications, java,        screen, screen};
 }
 
 } // namespace support

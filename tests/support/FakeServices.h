@@ -17,12 +17,13 @@
 #include "support/RecordingRenderer.h"
 
 #include <deque>
-#include <set>
-#include <variant>
 #include <functional>
 #include <map>
+#include <set>
+#include <variant>
 
-namespace support {
+namespace support
+{
 
 /// The frame's events as a test queues them.
 class QueuedEvents final : public engine::IEventSource
@@ -112,7 +113,10 @@ public:
     [[nodiscard]] bool HasVibrator() const override { return true; }
     void Vibrate(std::chrono::milliseconds duration) override { pulses.push_back(duration); }
     void VibrateDefault() override { pulses.push_back(std::chrono::milliseconds(-1)); }
-    void VibratePattern(const std::vector<std::chrono::milliseconds>& pattern, int) override { patterns.push_back(pattern); }
+    void VibratePattern(const std::vector<std::chrono::milliseconds>& pattern, int) override
+    {
+        patterns.push_back(pattern);
+    }
     void Cancel() override { ++cancels; }
 
     std::vector<std::chrono::milliseconds> pulses;

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
-namespace {
+namespace engine
+{
+namespace
+{
 
 using Steps = std::vector<std::string>;
 
@@ -68,10 +70,12 @@ protected:
 TEST_F(EngineTest, AFrameRunsItsStepsInOrder)
 {
     float value = 0;
-    engine.GetTweens().To<float>([&] { return value; }, [&](float v) {
-        value = v;
-        steps.push_back("tween");
-    }, 1.0f, 10.0);
+    engine.GetTweens().To<float>([&] { return value; },
+                                 [&](float v) {
+                                     value = v;
+                                     steps.push_back("tween");
+                                 },
+                                 1.0f, 10.0);
     engine.GetTasks().Forget(NoteAfterNextFrame(&engine.GetTasks(), &steps));
     Frame();
     EXPECT_EQ(steps, (Steps{"events", "http", "start", "update", "tween", "flush"}));
@@ -126,7 +130,9 @@ TEST_F(EngineTest, FocusAndPauseReachTheComponentsOnceEach)
     Frame();
     Frame();
     Frame();
-    std::erase_if(steps, [](const std::string& step) { return step == "events" || step == "http" || step == "update" || step == "flush"; });
+    std::erase_if(steps, [](const std::string& step) {
+        return step == "events" || step == "http" || step == "update" || step == "flush";
+    });
     EXPECT_EQ(steps, (Steps{"focus lost", "pause", "focus", "resume"}));
     EXPECT_TRUE(engine.App().Focused());
     EXPECT_FALSE(engine.App().Paused());
