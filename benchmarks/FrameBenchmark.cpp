@@ -6,6 +6,7 @@
 #include "engine/scene/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "support/FakeServices.h"
+#include "support/RecordingLogSink.h"
 
 #include <benchmark/benchmark.h>
 

@@ -76,7 +76,7 @@ void FanOfAces(engine::Node& root, engine::Pictures& pictures)
             image.SetRaycastTarget(false);
         }
         auto& faceNode = card.AddChild("face");
-        faceNode.Rect().SetAnchors({0, 0}, {1, 1});
+        faceNode.Rect().SetAnchors({0, 0}, {1, 1}).SetSizeDelta({0, 0});
         faceNode.AddComponent<engine::Image>(pictures.Get(face)).SetRaycastTarget(false);
     }
 }
@@ -95,7 +95,7 @@ void PlayButton(engine::Node& root, const TitleScreen::Needs& needs)
     auto& image = Picture(button, needs.pictures, "UI/ButtonGold", Gold);
     image.SetType(engine::Image::Type::Sliced);
     auto& label = button.AddChild("playLabel");
-    label.Rect().SetAnchors({0, 0}, {1, 1}).SetAnchoredPosition({0, 6});
+    label.Rect().SetAnchors({0, 0}, {1, 1}).SetSizeDelta({0, 0}).SetAnchoredPosition({0, 6});
     Label(label, needs.fonts, "Play", "Lato-Black.ttf", 84).SetColor(Ink);
     button.AddComponent<TitleScreen>(needs);
 }

@@ -76,9 +76,9 @@ TEST_F(EngineTest, AFrameRunsItsStepsInOrder)
                                      steps.push_back("tween");
                                  },
                                  1.0f, 10.0);
-    engine.GetTasks().Forget(NoteAfterNextFrame(&engine.GetTasks(), &steps));
     Frame();
     EXPECT_EQ(steps, (Steps{"events", "http", "start", "update", "tween", "flush"}));
+    engine.GetTasks().Forget(NoteAfterNextFrame(&engine.GetTasks(), &steps));
     steps.clear();
     Frame();
     EXPECT_EQ(steps, (Steps{"events", "http", "update", "task", "tween", "flush"}));
