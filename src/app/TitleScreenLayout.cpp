@@ -58,7 +58,7 @@ void Background(engine::Node& root, engine::Pictures& pictures)
 void FanOfAces(engine::Node& root, engine::Pictures& pictures)
 {
     static constexpr std::array suits{"Spades", "Hearts", "Clubs", "Diamonds"};
-    auto& fan = Place(root, "aces", {0.5f, 0.8f}, {0, 0});
+    auto& fan = Place(root, "aces", {0.5f, 0.64f}, {0, 0});
     for (std::size_t i = 0; i < suits.size(); ++i)
     {
         const auto face = std::string("Cards/Classic/") + suits[i] + ".1";
@@ -81,8 +81,17 @@ void FanOfAces(engine::Node& root, engine::Pictures& pictures)
     }
 }
 
-void Name(engine::Node& root, engine::Fonts& fonts)
+/// The logo when the assets have it; else the name in gold letters under a fan of aces, and the kind of game.
+void Name(engine::Node& root, engine::Pictures& pictures, engine::Fonts& fonts)
 {
+    if (pictures.Has("Brand/Quorendil"))
+    {
+        Place(root, "logo", {0.5f, 0.58f}, {1080, 446})
+            .AddComponent<engine::Image>(pictures.Get("Brand/Quorendil"))
+            .SetRaycastTarget(false);
+        return;
+    }
+    FanOfAces(root, pictures);
     auto& title = Label(Place(root, "title", {0.5f, 0.55f}, {1040, 240}), fonts, "Quorendil", "Lato-Black.ttf", 190);
     title.SetGradient(std::pair(GoldLight, Gold));
     auto& subtitle = Label(Place(root, "subtitle", {0.5f, 0.48f}, {1000, 90}), fonts, "Patience", "Lato-Bold.ttf", 64);
@@ -108,8 +117,7 @@ void TitleScreen::Register(engine::Scenes& scenes, const Needs& needs)
         root.AddComponent<engine::Canvas>();
         root.AddComponent<engine::CanvasScaler>(TableSize, 0.0f);
         Background(root, needs.pictures);
-        FanOfAces(root, needs.pictures);
-        Name(root, needs.fonts);
+        Name(root, needs.pictures, needs.fonts);
         PlayButton(root, needs);
     });
 }

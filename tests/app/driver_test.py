@@ -68,7 +68,6 @@ def main():
             check.that(0 < x and x + width < 1080 and 0 < y and y + height < 1920, f"button rect {button[0]['rect']}")
             check.that(width >= 120 and height >= 120, "the button's touch area is at least 120 units each way")
         check.that(any(n["text"] == "Play" for n in nodes), "the button's label")
-        check.that(any(n["text"] == "Quorendil" for n in nodes), "the game's name")
         state = by_command["state"]
         check.that(state["view"] is None and state["game"] is None and state["windows"] == [], f"state {state}")
         check.that(png_size(shot) == (1080, 1920), f"the shot is {png_size(shot)}")

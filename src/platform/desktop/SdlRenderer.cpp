@@ -120,8 +120,11 @@ void SdlRenderer::Draw(const engine::DrawCommand& command)
     SDL_SetTextureColorMod(texture.Get(), Byte(c.r * tint), Byte(c.g * tint), Byte(c.b * tint));
     SDL_SetTextureAlphaMod(texture.Get(), Byte(c.a));
     const auto& s = command.source;
-    const SDL_Rect source{static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(s.width),
-                          static_cast<int>(s.height)};
+    // Rounded at both edges, so that neighbouring slices of one picture meet without a gap.
+    const int left = static_cast<int>(std::lround(s.x));
+    const int top = static_cast<int>(std::lround(s.y));
+    const SDL_Rect source{left, top, static_cast<int>(std::lround(s.x + s.width)) - left,
+                          static_cast<int>(std::lround(s.y + s.height)) - top};
     const bool whole = s.width <= 0 || s.height <= 0 || !command.texture;
     auto d = command.destination;
     const bool mirrored = d.width < 0;
@@ -129,6 +132,15 @@ void SdlRenderer::Draw(const engine::DrawCommand& command)
     {
         d.x += d.width;
         d.width = -d.width;
+    }
+    if (command.rotationDegrees == 0) // edges on whole pixels: the slices of one picture meet without a seam
+    {
+        const float right = std::round(d.x + d.width);
+        const float bottom = std::round(d.y + d.height);
+        d.x = std::round(d.x);
+        d.y = std::round(d.y);
+        d.width = right - d.x;
+        d.height = bottom - d.y;
     }
     const SDL_FRect destination{d.x, d.y, d.width, d.height};
     SDL_RenderCopyExF(_renderer, texture.Get(), whole ? nullptr : &source, &destination, command.rotationDegrees,
