@@ -120,7 +120,7 @@ void Text::Paint(Painter& painter)
     if (_textureStale || _bakedColor != Color())
         Bake(painter.Renderer());
     if (_texture)
-        painter.Quad(Rect().LocalToWorld(), Rect().LocalRect(), _texture.get(), {}, {1, 1, 1, 1});
+        painter.Quad(Rect().LocalToWorld(), Rect().LocalRect(), _texture.get(), {}, Tint());
 }
 
 std::unique_ptr<Component> Text::CloneTo(Node& target, const CloneMap&) const
