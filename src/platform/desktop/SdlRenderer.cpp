@@ -114,6 +114,11 @@ void SdlRenderer::BeginFrame(glm::vec4 clearColor)
 
 void SdlRenderer::Draw(const engine::DrawCommand& command)
 {
+    if (!command.texture && command.rotationDegrees == 0)
+    {
+        Fill(command.destination, command.color);
+        return;
+    }
     const auto& texture = static_cast<const SdlTexture&>(command.texture ? *command.texture : *_white);
     const auto& c = command.color;
     const float tint = _software ? 1.0f : c.a; // premultiplied: the colour fades with the alpha
@@ -145,6 +150,15 @@ void SdlRenderer::Draw(const engine::DrawCommand& command)
     const SDL_FRect destination{d.x, d.y, d.width, d.height};
     SDL_RenderCopyExF(_renderer, texture.Get(), whole ? nullptr : &source, &destination, command.rotationDegrees,
                       nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+/// A plain rectangle. The software renderer loses a stretched picture that a clip cuts, so fills are not pictures.
+void SdlRenderer::Fill(engine::PixelRect rect, glm::vec4 color)
+{
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    const SDL_FRect area{std::min(rect.x, rect.x + rect.width), rect.y, std::abs(rect.width), rect.height};
+    SDL_RenderFillRectF(_renderer, &area);
 }
 
 void SdlRenderer::SetClip(std::optional<engine::PixelRect> clip)

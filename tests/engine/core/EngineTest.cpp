@@ -60,11 +60,11 @@ protected:
         engine.Frame();
     }
 
+    Steps steps; // before the engine, whose quitting still writes steps down
     support::FakeServices fakes;
     support::RecordingLogSink sink;
     Log log{sink};
     Engine engine{fakes.Services(), log, QUORENDIL_ASSETS};
-    Steps steps;
 };
 
 TEST_F(EngineTest, AFrameRunsItsStepsInOrder)
