@@ -107,9 +107,10 @@ void ParticleEffect::EmitDue(float from, float to)
 {
     // Emission runs on the effect's own clock, which starts again each duration while it loops.
     const float duration = std::max(_settings.duration, 1e-3f);
+    const int lastCycle = _settings.looping ? static_cast<int>(std::floor(to / duration)) : 0;
     for (const auto& burst : _settings.bursts)
-        for (float start = std::floor(std::max(from, 0.0f) / duration) * duration; start <= to; start += duration)
-            if (burst.time + start > from && burst.time + start <= to && (_settings.looping || start == 0))
+        for (int cycle = static_cast<int>(std::floor(std::max(from, 0.0f) / duration)); cycle <= lastCycle; ++cycle)
+            if (const float at = burst.time + static_cast<float>(cycle) * duration; at > from && at <= to)
                 Emit(burst.count);
     const float end = _settings.looping ? to : std::min(to, duration);
     _rateDebt += std::max(0.0f, end - std::max(from, 0.0f)) * _settings.rate;

@@ -4,8 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectMask.h"
-#include "engine/ui/TouchArea.h"
-#include "support/SceneFixture.h"
+#include "support/InterfaceFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -54,29 +53,15 @@ private:
     std::vector<std::string>* _journal;
 };
 
-class EventSystemTest : public support::SceneFixture
+class EventSystemTest : public support::InterfaceFixture
 {
 protected:
-    ~EventSystemTest() override { scenes.Clear(); }
-
-    /// A touchable box centred at a screen point (pixels from the top-left), 200 pixels square.
     Node& Box(Node& parent, const std::string& name, glm::vec2 screenCentre, bool listen = true)
     {
-        auto& node = parent.AddChild(name);
-        node.Rect().SetAnchors({0, 0}, {0, 0}).SetSizeDelta({200, 200});
-        node.Rect().SetPosition({screenCentre.x, screen.y - screenCentre.y, 0});
-        node.AddComponent<engine::TouchArea>();
+        auto& node = InterfaceFixture::Box(parent, name, screenCentre);
         if (listen)
             node.AddComponent<Listener>(journal);
         return node;
-    }
-
-    void Touch(TouchPhase phase, glm::vec2 at)
-    {
-        engine::InputState state;
-        state.touches.push_back({0, phase, at});
-        input.BeginFrame(state);
-        events.Process(input, 0);
     }
 
     [[nodiscard]] std::vector<std::string> HitNames(glm::vec2 at) const
@@ -88,8 +73,6 @@ protected:
     }
 
     std::vector<std::string> journal;
-    engine::Input input;
-    engine::EventSystem events{scenes};
 };
 
 TEST_F(EventSystemTest, RaycastsFindTheTopmostFirstBySortingOrderThenHierarchy)
