@@ -138,7 +138,8 @@ Json Driver::Dispatch(const std::string& command, std::string_view rest)
     if (command == "focus" || command == "pause")
         return Switch(rest, command == "focus");
     if (command == "nodes")
-        return {{"ok", true}, {"nodes", NodeQuery(_engine->GetScenes(), _screen->Size().y).Nodes()}};
+        return {{"ok", true},
+                {"nodes", NodeQuery(_engine->GetScenes(), static_cast<float>(_screen->Size().y)).Nodes()}};
     if (command == "state")
         return State();
     if (command == "shot")
@@ -194,7 +195,7 @@ std::optional<glm::vec2> Driver::Target(std::string_view target) const
 {
     if (auto point = Point(target))
         return point;
-    const NodeQuery query(_engine->GetScenes(), _screen->Size().y);
+    const NodeQuery query(_engine->GetScenes(), static_cast<float>(_screen->Size().y));
     const auto* node = query.Find(target);
     if (!node)
         return std::nullopt;

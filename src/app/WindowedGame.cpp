@@ -50,8 +50,8 @@ void Pace(engine::Engine& engine, std::chrono::steady_clock::time_point frameSta
 float Density(SdlWindow& window, glm::ivec2 screen)
 {
     const auto output = window.Renderer().OutputPixels();
-    const float pixelsPerScreenPixel =
-        std::min(static_cast<float>(output.x) / screen.x, static_cast<float>(output.y) / screen.y);
+    const float pixelsPerScreenPixel = std::min(static_cast<float>(output.x) / static_cast<float>(screen.x),
+                                                static_cast<float>(output.y) / static_cast<float>(screen.y));
     return static_cast<float>(screen.x) / 1125 * pixelsPerScreenPixel;
 }
 

@@ -191,7 +191,8 @@ engine::Bitmap SdlRenderer::ReadPixels() const
     const auto size = OutputPixels();
     const int width = size.x;
     const int height = size.y;
-    engine::Bitmap bitmap{width, height, engine::Bitmap::Format::Rgba, std::vector<std::uint8_t>(width * height * 4)};
+    engine::Bitmap bitmap{width, height, engine::Bitmap::Format::Rgba,
+                          std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
     SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, bitmap.pixels.data(), width * 4);
     return bitmap;
 }
