@@ -92,10 +92,11 @@ std::variant<Options, Options::Exit> Options::Parse(const std::vector<std::strin
         return Exit{2, fmt::format("{}: --now {}: give a local time such as 2026-03-28T09:00:00", program, now)};
     if (!now.empty())
         options.now = now;
-    options.dataDir = dataDir.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") / "quorendil" : dataDir;
+    options.dataDir =
+        dataDir.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") / "quorendil" : std::filesystem::path(dataDir);
     options.configGiven = !configFile.empty();
-    options.configFile =
-        configFile.empty() ? XdgFolder("XDG_CONFIG_HOME", ".config") / "quorendil" / "config.json" : configFile;
+    options.configFile = configFile.empty() ? XdgFolder("XDG_CONFIG_HOME", ".config") / "quorendil" / "config.json"
+                                            : std::filesystem::path(configFile);
     return options;
 }
 

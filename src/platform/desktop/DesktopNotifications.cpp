@@ -17,7 +17,9 @@ NotifyNotification* AsNotification(void* shown)
 
 } // namespace
 
-DesktopNotifications::DesktopNotifications(engine::Log& log) : _log(log) {}
+DesktopNotifications::DesktopNotifications(engine::Log& log, bool showOnDesktop) : _log(log), _available(showOnDesktop)
+{
+}
 
 DesktopNotifications::~DesktopNotifications()
 {
@@ -34,17 +36,22 @@ void DesktopNotifications::CreateChannel(const engine::NotificationChannel&)
 
 void DesktopNotifications::Schedule(const engine::Notification& notification)
 {
-    _scheduled.insert_or_assign(notification.id, notification);
+    auto& scheduled = _scheduled.insert_or_assign(notification.id, notification).first->second;
+    if (scheduled.repeatInterval && scheduled.repeatInterval->count() <= 0)
+        scheduled.repeatInterval.reset(); // a repeat without an interval would fall due forever
 }
 
 void DesktopNotifications::Cancel(int id)
 {
+    _cancelled.insert(id);
     _scheduled.erase(id);
     Close(id);
 }
 
 void DesktopNotifications::CancelAll()
 {
+    for (const auto& [id, notification] : _scheduled)
+        _cancelled.insert(id);
     _scheduled.clear();
     CancelAllShown();
 }
@@ -58,6 +65,7 @@ void DesktopNotifications::CancelAllShown()
 void DesktopNotifications::Update(std::chrono::system_clock::time_point now)
 {
     std::vector<engine::Notification> due; // shown after the walk: a handler of `Received` may cancel any of them
+    _cancelled.clear();
     for (auto it = _scheduled.begin(); it != _scheduled.end();)
     {
         auto& notification = it->second;
@@ -72,7 +80,8 @@ void DesktopNotifications::Update(std::chrono::system_clock::time_point now)
         it = notification.repeatInterval ? std::next(it) : _scheduled.erase(it);
     }
     for (const auto& notification : due)
-        Show(notification);
+        if (!_cancelled.contains(notification.id))
+            Show(notification);
 }
 
 void DesktopNotifications::Show(const engine::Notification& notification)

@@ -4,6 +4,7 @@
 #include "engine/services/INotifications.h"
 
 #include <map>
+#include <set>
 
 namespace platform::desktop
 {
@@ -13,7 +14,8 @@ namespace platform::desktop
 class DesktopNotifications final : public engine::INotifications
 {
 public:
-    explicit DesktopNotifications(engine::Log& log);
+    /// `showOnDesktop` false: reminders fall due and are received, but the desktop is left alone (the driver).
+    explicit DesktopNotifications(engine::Log& log, bool showOnDesktop = true);
     ~DesktopNotifications() override;
     DesktopNotifications(const DesktopNotifications&) = delete;
     DesktopNotifications& operator=(const DesktopNotifications&) = delete;
@@ -34,9 +36,10 @@ private:
     void Close(int id);
 
     engine::Log& _log;
-    bool _available = true;
+    bool _available;
     std::map<int, engine::Notification> _scheduled;
     std::map<int, void*> _shown; // the daemon's notification objects by id
+    std::set<int> _cancelled;    // during this update, so that a reminder cancelled by a handler is not shown
     engine::Event<int> _received;
 };
 

@@ -30,15 +30,19 @@ public:
 
     /// What the last frame drew, at the output's own size, premultiplied.
     [[nodiscard]] engine::Bitmap ReadPixels() const;
+    /// The output's own size in pixels, which SDL scales the screen to.
+    [[nodiscard]] glm::ivec2 OutputPixels() const;
     [[nodiscard]] bool Software() const { return _software; }
     [[nodiscard]] int FramesDrawn() const { return _framesDrawn; }
 
 private:
+    void Fill(engine::PixelRect rect, glm::vec4 color);
+
     SDL_Renderer* _renderer;
     glm::ivec2 _screenSize;
     bool _software;
     int _blendMode;
-    std::shared_ptr<engine::ITexture> _white; // filled rectangles are drawn with it, so they rotate too
+    std::shared_ptr<engine::ITexture> _white; // turned filled rectangles are drawn with it
     int _framesDrawn = 0;
 };
 

@@ -105,7 +105,11 @@ void SdlWindow::HandleWindow(const SDL_Event& event, engine::PlatformEvents& eve
     case SDL_WINDOWEVENT_FOCUS_LOST: events.focused = false; break;
     case SDL_WINDOWEVENT_MINIMIZED: events.paused = true; break;
     case SDL_WINDOWEVENT_RESTORED: events.paused = false; break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: KeepShape(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        KeepShape();
+        events.redraw = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED: events.redraw = true; break;
     case SDL_WINDOWEVENT_CLOSE: events.quit = true; break;
     default: break;
     }

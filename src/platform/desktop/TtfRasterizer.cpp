@@ -18,7 +18,7 @@ TtfRasterizer::TtfRasterizer(std::filesystem::path assets) : _assets(std::move(a
 TtfRasterizer::~TtfRasterizer()
 {
     for (auto* font : _fonts)
-        TTF_CloseFont(font);
+        TTF_CloseFont(static_cast<TTF_Font*>(font));
     TTF_Quit();
 }
 
@@ -35,7 +35,7 @@ int TtfRasterizer::LoadFont(const std::string& path, int pixelSize)
     return _ids[key] = static_cast<int>(_fonts.size()) - 1;
 }
 
-TTF_Font* TtfRasterizer::Font(int font) const
+void* TtfRasterizer::Font(int font) const
 {
     assert(font >= 0 && font < static_cast<int>(_fonts.size()) && "a font id that LoadFont did not give");
     return _fonts[static_cast<std::size_t>(font)];
@@ -43,7 +43,7 @@ TTF_Font* TtfRasterizer::Font(int font) const
 
 engine::ITextRasterizer::Metrics TtfRasterizer::FontMetrics(int font) const
 {
-    auto* f = Font(font);
+    auto* f = static_cast<TTF_Font*>(Font(font));
     return {static_cast<float>(TTF_FontAscent(f)), static_cast<float>(-TTF_FontDescent(f)),
             static_cast<float>(TTF_FontLineSkip(f))};
 }
@@ -51,13 +51,13 @@ engine::ITextRasterizer::Metrics TtfRasterizer::FontMetrics(int font) const
 float TtfRasterizer::Measure(int font, std::string_view text) const
 {
     int width = 0;
-    TTF_SizeUTF8(Font(font), std::string(text).c_str(), &width, nullptr);
+    TTF_SizeUTF8(static_cast<TTF_Font*>(Font(font)), std::string(text).c_str(), &width, nullptr);
     return static_cast<float>(width);
 }
 
 engine::Bitmap TtfRasterizer::Rasterize(int font, std::string_view text) const
 {
-    auto* f = Font(font);
+    auto* f = static_cast<TTF_Font*>(Font(font));
     const int height = TTF_FontLineSkip(f);
     auto* rendered =
         text.empty() ? nullptr : TTF_RenderUTF8_Blended(f, std::string(text).c_str(), {255, 255, 255, 255});
@@ -71,7 +71,7 @@ engine::Bitmap TtfRasterizer::Rasterize(int font, std::string_view text) const
     {
         const auto* row = static_cast<const std::uint32_t*>(argb->pixels) + y * argb->pitch / 4;
         for (int x = 0; x < argb->w; ++x)
-            bitmap.pixels[static_cast<std::size_t>(y * argb->w + x)] = static_cast<std::uint8_t>(row[x] >> 24);
+            bitmap.pixels[static_cast<std::size_t>(y) * argb->w + x] = static_cast<std::uint8_t>(row[x] >> 24);
     }
     SDL_FreeSurface(argb);
     return bitmap;

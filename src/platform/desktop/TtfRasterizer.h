@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-using TTF_Font = struct _TTF_Font;
-
 namespace platform::desktop
 {
 
@@ -27,11 +25,11 @@ public:
     [[nodiscard]] engine::Bitmap Rasterize(int font, std::string_view text) const override;
 
 private:
-    [[nodiscard]] TTF_Font* Font(int font) const;
+    [[nodiscard]] void* Font(int font) const;
 
     std::filesystem::path _assets;
     std::map<std::pair<std::string, int>, int> _ids;
-    std::vector<TTF_Font*> _fonts;
+    std::vector<void*> _fonts; // the font library's fonts, kept out of this header
 };
 
 } // namespace platform::desktop
