@@ -2,9 +2,9 @@
 #include "foundation/audio/AudioProvider.h"
 #include "foundation/audio/FoundationSoundManager.h"
 #include "foundation/audio/VibrationController.h"
+#include "support/CountingPreferences.h"
 #include "support/FrameLoop.h"
-#include "support/MemoryPreferences.h"
-#include "support/RecordingAudio.h"
+#include "support/RecordingVoices.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ namespace
 
 using fakes::Ads;
 using fakes::Switches;
-using support::RecordingAudio;
-using support::RecordingSource;
+using support::RecordedVoice;
+using support::RecordingVoices;
 
 using namespace std::chrono_literals;
 
@@ -37,15 +37,15 @@ class Sound : public ::testing::Test
 protected:
     Sound() { provider.Initialize(manager); }
 
-    RecordingSource& Music() { return *audio.sources[0]; }
-    RecordingSource& Common() { return *audio.sources[1]; }
-    RecordingSource& Effects() { return *audio.sources[2]; }
+    RecordedVoice& Music() { return *audio.sources[0]; }
+    RecordedVoice& Common() { return *audio.sources[1]; }
+    RecordedVoice& Effects() { return *audio.sources[2]; }
 
     support::FrameLoop loop;
-    support::MemoryPreferences store;
+    support::CountingPreferences store;
     Switches settings{store};
     Ads ads;
-    RecordingAudio audio;
+    RecordingVoices audio;
     AudioConfig config = AudioConfig::FromJson(AudioConfigJson(), audio);
     AudioManager manager{audio, loop.tweens, config};
     AudioProvider provider{settings, ads};
@@ -54,7 +54,7 @@ protected:
 
 TEST(AudioProviderAlone, DoesNothingBeforeTheSceneHandsItTheManager)
 {
-    support::MemoryPreferences store;
+    support::CountingPreferences store;
     Switches settings(store);
     Ads ads;
     AudioProvider provider(settings, ads);
@@ -69,7 +69,7 @@ TEST(AudioProviderAlone, DoesNothingBeforeTheSceneHandsItTheManager)
 
 TEST_F(Sound, TheConfigurationNamesEachClipByItsFileAndTheMusicBesideTheSounds)
 {
-    EXPECT_EQ(static_cast<support::NamedClip&>(*config.music).name, "../Music/Table");
+    EXPECT_EQ(static_cast<support::VoiceClip&>(*config.music).name, "../Music/Table");
     ASSERT_EQ(config.gameEffects.moveCardToSlotClip.size(), 10U);
     const auto partial = AudioConfig::FromJson(nlohmann::json::parse(R"({"UI": {}})"), audio);
     EXPECT_EQ(partial.ui.interfaceClickClip, nullptr);
@@ -87,7 +87,7 @@ TEST_F(Sound, EachSoundPlaysItsClipOnItsVoiceAndStrayIdsClick)
     ASSERT_EQ(Effects().heard.size(), 2U);
     EXPECT_EQ(Effects().heard[0].clip, "NoMoreMoves");
     EXPECT_EQ(Effects().heard[1].clip, "InterfaceClick");
-    EXPECT_EQ(static_cast<support::NamedClip&>(*provider.GetClip(Sounds::MonthSuccess)).name, "MonthSuccess");
+    EXPECT_EQ(static_cast<support::VoiceClip&>(*provider.GetClip(Sounds::MonthSuccess)).name, "MonthSuccess");
 }
 
 TEST_F(Sound, WithTheSoundSwitchOffNothingIsHeardButTheLadderClimbs)
@@ -247,7 +247,7 @@ public:
 
 TEST(VibrationController, PulsesBySettingAndKeepsPopsOffOpenScreens)
 {
-    support::MemoryPreferences store;
+    support::CountingPreferences store;
     Switches settings(store);
     fakes::OpenScreens screens;
     RecordingVibration vibration;
