@@ -147,9 +147,14 @@ void Scenes::Layout(glm::vec2 screenSize)
     if (screenSize != _screenSize)
         MarkVisualChange();
     _screenSize = screenSize;
+    FitCanvases();
+}
+
+void Scenes::FitCanvases()
+{
     for (auto* canvas : DrawingCanvases())
         if (canvas->IsRoot())
-            FitToScreen(canvas->GetNode(), screenSize);
+            FitToScreen(canvas->GetNode(), _screenSize);
 }
 
 void Scenes::FlushDestroyed()
@@ -233,8 +238,10 @@ Scene& Scenes::Build(const std::string& name)
     auto& scene = *_scenes.emplace_back(std::make_unique<Scene>(*this, name));
     scene.Root()._isSceneRoot = true;
     scene.Root().UpdateActiveInHierarchy();
-    auto builder = found->second;
-    builder(scene.Root());
+    if (found == _sceneBuilders.end())
+        _log->Error("No scene is called {}", name); // stays empty
+    else
+        std::function(found->second)(scene.Root()); // a copy: a builder may register scenes while it runs
     SceneLoaded.Raise(scene);
     return scene;
 }
