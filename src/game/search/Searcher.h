@@ -1,0 +1,90 @@
+#pragma once
+
+#include "game/model/TableSnapshot.h"
+#include "game/search/MoveRanking.h"
+#include "game/search/Node.h"
+#include "game/search/PriorityStep.h"
+#include "game/search/SearchGraph.h"
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace game
+{
+
+/// What one game's search may hold. The exploration stops at `memoryBytes` as if its time were up, and the
+/// kept positions are dropped before a new hint once they fill half of it.
+struct SearchBudget
+{
+    std::size_t memoryBytes = std::size_t{128} << 20;
+};
+
+/// The hint search of one game: it keeps every position it expands for the rest of the game, explores from
+/// the current table breadth first until a level holds a good move, and ranks the table's moves by what
+/// they lead to. The exploration and the ranking may run on a worker while the main thread waits for
+/// neither; the table must not change meanwhile.
+class Searcher
+{
+public:
+    /// The key of the won position.
+    static constexpr std::string_view END_NODE = "13131313.00.00.00.00.00.00.00.";
+
+    explicit Searcher(SearchBudget budget = {});
+    Searcher(const Searcher&) = delete;
+    Searcher& operator=(const Searcher&) = delete;
+    ~Searcher();
+
+    /// The expanded node of the table's position, made active; raises `maxSuits` from it.
+    Node UpdateActiveNode(const TableSnapshot& table);
+    /// Raises `maxSuits` to the table's foundations; called after every step.
+    void UpdateMaxSuits(const TableSnapshot& table);
+
+    /// Explores from the active node until a good level, exhaustion, `StopSearching`, the memory budget or
+    /// `stop`, then ranks every move of `node`, the moves that lead nowhere known left out. It ranks however
+    /// the exploration ended, so a short budget still yields the moves known to be good. Answers nothing once
+    /// disposed. Safe to call from a worker.
+    std::optional<std::vector<PriorityStep>> ExploreAndRank(const Node& node, const std::function<bool()>& stop);
+    /// Lets a later `ExploreAndRank` run again after `StopSearching`.
+    void ResetStop();
+    /// Asks a running exploration to stop; it ranks what it has.
+    void StopSearching();
+    /// Stops a running exploration, waits until it has left the positions, then drops them all.
+    void Dispose();
+
+    [[nodiscard]] const SuitHeights& MaxSuits() const { return _state->maxSuits; }
+    [[nodiscard]] std::optional<Node> GetActiveNode() const;
+    /// A node of this search, such as a move's target.
+    [[nodiscard]] Node GetNode(NodeId id) const;
+    /// Whether the active node's move leads, directly or further on, to a good event or to an unexplored position.
+    bool IsNormalStep(const Bridge& bridge);
+    [[nodiscard]] bool CheckWinGame() const;
+    /// Whether no move of the active node passes `IsNormalStep`.
+    bool CheckEndGame();
+
+    [[nodiscard]] ExplorationResult LastExploration() const;
+    [[nodiscard]] std::size_t Bytes() const;
+
+private:
+    /// Shared with a running worker, so that it never outlives what it walks.
+    struct State
+    {
+        mutable std::mutex mutex;
+        std::atomic<bool> stopRequested{false};
+        std::atomic<bool> disposing{false};
+        bool disposed = false;
+        SearchGraph graph;
+        SuitHeights maxSuits{};
+        NodeId active = noNode;
+        ExplorationResult lastExploration;
+    };
+
+    std::size_t _memoryBytes;
+    std::shared_ptr<State> _state;
+};
+
+} // namespace game
