@@ -6,6 +6,7 @@
 #include "game/search/PositionHash.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace game
@@ -39,18 +40,44 @@ public:
 private:
     using Position = PackedPosition;
 
-    MoveGenerator(const Position& position, std::uint64_t hash) : _source(position), _hash(hash) {}
+    MoveGenerator(const Position& position, std::uint64_t hash) : _source(position), _hash(hash)
+    {
+        for (int column = 0; column < Position::columnCount; ++column)
+            MarkWanted(column);
+    }
 
     static constexpr std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
-    [[nodiscard]] bool ColumnTakes(int column, int card, bool kingMayMove) const
+    /// Notes which cards the column would take: the two of the other colour one rank below its top, or any
+    /// King when it is empty.
+    void MarkWanted(int column)
     {
+        const auto bit = static_cast<std::uint8_t>(1U << column);
         const auto top = _source.tops[At(column)];
         if (top == Position::noCard)
-            return kingMayMove && Position::RankOf(card) == PlacementRules::king;
-        return PlacementRules::StacksOn(Position::RankOf(top), Position::IsRed(top), Position::RankOf(card),
-                                        Position::IsRed(card));
+        {
+            for (int suit = 0; suit < Position::suitCount; ++suit)
+                _wantedBy[At(Position::CardOf(suit, PlacementRules::king))] |= bit;
+            _emptyColumns |= bit;
+            return;
+        }
+        const int rank = Position::RankOf(top);
+        if (rank == PlacementRules::ace)
+            return;
+        for (int suit = 0; suit < Position::suitCount; ++suit)
+        {
+            const int card = Position::CardOf(suit, rank - 1);
+            if (PlacementRules::StacksOn(rank, Position::IsRed(top), rank - 1, Position::IsRed(card)))
+                _wantedBy[At(card)] |= bit;
+        }
     }
+
+    /// The columns that take the card, as bits; a King at the bottom of its column keeps out of empty ones.
+    [[nodiscard]] unsigned ColumnsTaking(int card, bool kingMayMove) const
+    {
+        return kingMayMove ? _wantedBy[At(card)] : _wantedBy[At(card)] & ~_emptyColumns & 0x7FU;
+    }
+
     [[nodiscard]] bool FoundationTakes(int card) const
     {
         return Position::RankOf(card) == _source.suits[At(Position::SuitOf(card))] + 1;
@@ -110,15 +137,15 @@ private:
             if (rank < 3)
                 continue;
             const int card = Position::CardOf(suit, rank);
-            for (int column = 0; column < Position::columnCount; ++column)
-                if (ColumnTakes(column, card, true))
-                {
-                    Position target = _source;
-                    auto hash = _hash;
-                    --target.suits[At(suit)];
-                    LayOnColumn(target, hash, card, column, static_cast<std::uint8_t>(card));
-                    Emit(sink, target, hash, card, 0);
-                }
+            for (auto columns = ColumnsTaking(card, true); columns != 0; columns &= columns - 1)
+            {
+                const int column = std::countr_zero(columns);
+                Position target = _source;
+                auto hash = _hash;
+                --target.suits[At(suit)];
+                LayOnColumn(target, hash, card, column, static_cast<std::uint8_t>(card));
+                Emit(sink, target, hash, card, 0);
+            }
         }
     }
 
@@ -136,14 +163,14 @@ private:
                 LayOnFoundation(target, hash, card);
                 Emit(sink, target, hash, card, goodBridgeFlag | fromFreeFlag);
             }
-            for (int column = 0; column < Position::columnCount; ++column)
-                if (ColumnTakes(column, card, true))
-                {
-                    Position target = _source;
-                    auto hash = _hash;
-                    LayOnColumn(target, hash, card, column, static_cast<std::uint8_t>(card));
-                    Emit(sink, target, hash, card, fromFreeFlag);
-                }
+            for (auto columns = ColumnsTaking(card, true); columns != 0; columns &= columns - 1)
+            {
+                const int column = std::countr_zero(columns);
+                Position target = _source;
+                auto hash = _hash;
+                LayOnColumn(target, hash, card, column, static_cast<std::uint8_t>(card));
+                Emit(sink, target, hash, card, fromFreeFlag);
+            }
         }
     }
 
@@ -179,20 +206,23 @@ private:
                 Emit(sink, target, hash, card, flags);
             }
             const bool atBottom = _source.below[At(card)] >= Position::columnBase;
-            for (int to = 0; to < Position::columnCount; ++to)
-                if (to != column && ColumnTakes(to, card, !atBottom))
-                {
-                    Position target = _source;
-                    auto hash = _hash;
-                    const auto flags = LiftFromColumn(target, hash, card, column);
-                    LayOnColumn(target, hash, card, to, runTop);
-                    Emit(sink, target, hash, card, flags);
-                }
+            const auto others = ColumnsTaking(card, !atBottom) & ~(1U << column);
+            for (auto columns = others; columns != 0; columns &= columns - 1)
+            {
+                const int to = std::countr_zero(columns);
+                Position target = _source;
+                auto hash = _hash;
+                const auto flags = LiftFromColumn(target, hash, card, column);
+                LayOnColumn(target, hash, card, to, runTop);
+                Emit(sink, target, hash, card, flags);
+            }
         }
     }
 
     const Position& _source;
     std::uint64_t _hash;
+    std::array<std::uint8_t, Position::cardCount> _wantedBy{}; // bit c: column c takes the card
+    std::uint8_t _emptyColumns = 0;
 };
 
 } // namespace game

@@ -12,6 +12,22 @@ namespace game
 /// exactly when their bytes are.
 struct PackedPosition
 {
+private:
+    // Division by 13 is the hottest arithmetic of the search; these tables spare it.
+    static constexpr auto suitTable = [] {
+        std::array<std::uint8_t, 52> table{};
+        for (std::size_t card = 0; card < table.size(); ++card)
+            table[card] = static_cast<std::uint8_t>(card / 13);
+        return table;
+    }();
+    static constexpr auto rankTable = [] {
+        std::array<std::uint8_t, 52> table{};
+        for (std::size_t card = 0; card < table.size(); ++card)
+            table[card] = static_cast<std::uint8_t>(card % 13 + 1);
+        return table;
+    }();
+
+public:
     static constexpr int cardCount = 52;
     static constexpr int columnCount = 7;
     static constexpr int suitCount = 4;
@@ -31,8 +47,8 @@ struct PackedPosition
     std::array<std::uint8_t, suitCount> suits{};  // foundation height by suit index
     std::uint8_t unused = 0;
 
-    static constexpr int SuitOf(int card) { return card / ranksPerSuit; }
-    static constexpr int RankOf(int card) { return card % ranksPerSuit + 1; }
+    static constexpr int SuitOf(int card) { return suitTable[static_cast<std::size_t>(card)]; }
+    static constexpr int RankOf(int card) { return rankTable[static_cast<std::size_t>(card)]; }
     static constexpr bool IsRed(int card) { return card < 2 * ranksPerSuit; }
     static constexpr int CardOf(int suit, int rank) { return suit * ranksPerSuit + rank - 1; }
     static constexpr std::uint8_t ToByte(int card)

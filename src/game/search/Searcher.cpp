@@ -1,5 +1,6 @@
 #include "game/search/Searcher.h"
 
+#include "game/model/DeckHelper.h"
 #include "game/search/PositionCodec.h"
 
 #include <algorithm>
@@ -36,10 +37,15 @@ Node Searcher::UpdateActiveNode(const TableSnapshot& table)
     return PositionCodec::Decode(graph.Store(), _state->active);
 }
 
-void Searcher::UpdateMaxSuits(const TableSnapshot& table)
+void Searcher::UpdateMaxSuits(const Foundations& foundations)
 {
     const std::scoped_lock lock(_state->mutex);
-    Raise(_state->maxSuits, PositionCodec::FromTable(table).suits);
+    for (const auto& pile : foundations)
+        if (!pile.empty())
+        {
+            auto& height = _state->maxSuits[static_cast<std::size_t>(DeckHelper::SuitIndex(pile.back().card.suit))];
+            height = std::max(height, pile.back().card.rank);
+        }
 }
 
 std::optional<std::vector<PriorityStep>> Searcher::ExploreAndRank(const Node& node, const std::function<bool()>& stop)

@@ -31,6 +31,8 @@ struct SearchBudget
 class Searcher
 {
 public:
+    using Foundations = std::array<std::vector<TableCard>, TableSnapshot::foundationCount>;
+
     /// The key of the won position.
     static constexpr std::string_view END_NODE = "13131313.00.00.00.00.00.00.00.";
 
@@ -41,8 +43,8 @@ public:
 
     /// The expanded node of the table's position, made active; raises `maxSuits` from it.
     Node UpdateActiveNode(const TableSnapshot& table);
-    /// Raises `maxSuits` to the table's foundations; called after every step.
-    void UpdateMaxSuits(const TableSnapshot& table);
+    /// Raises `maxSuits` to the foundations' heights; called after every step.
+    void UpdateMaxSuits(const Foundations& foundations);
 
     /// Explores from the active node until a good level, exhaustion, `StopSearching`, the memory budget or
     /// `stop`, then ranks every move of `node`, the moves that lead nowhere known left out. It ranks however

@@ -24,7 +24,7 @@ TEST(HintCases, EveryLineGivesItsHintAfterExploringAsManyPositions)
         SCOPED_TRACE("seed " + std::to_string(line.seed) + ": " + line.moves);
         Searcher searcher;
         DealReplay replay(line.seed);
-        replay.Play(line.moves, [&](const TableSnapshot& table) { searcher.UpdateMaxSuits(table); });
+        replay.Play(line.moves, [&](const TableSnapshot& table) { searcher.UpdateMaxSuits(table.foundations); });
         const auto node = searcher.UpdateActiveNode(replay.Table());
         auto steps = searcher.ExploreAndRank(node, never);
         ASSERT_TRUE(steps);

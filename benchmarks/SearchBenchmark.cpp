@@ -1,0 +1,86 @@
+// The hint search over the worked hint cases: positions explored a second, the slowest line and the memory
+// one hint holds. Budget: 500,000 positions a second, no line over 100 ms, 128 MiB.
+
+#include "game/model/DeckHelper.h"
+#include "game/search/HintFinder.h"
+#include "game/search/Searcher.h"
+#include "game/support/DealReplay.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace
+{
+
+using game::testing::DealReplay;
+
+struct PreparedCase
+{
+    game::TableSnapshot table;
+    game::SuitHeights maxSuits{};
+};
+
+std::vector<PreparedCase> PrepareCases()
+{
+    std::vector<PreparedCase> prepared;
+    for (const auto& line : game::testing::ReadHintCases(QUORENDIL_TEST_DATA "/hints.txt"))
+    {
+        game::Searcher searcher;
+        DealReplay replay(line.seed);
+        replay.Play(line.moves, [&](const game::TableSnapshot& table) { searcher.UpdateMaxSuits(table.foundations); });
+        prepared.push_back({replay.Table(), searcher.MaxSuits()});
+    }
+    return prepared;
+}
+
+/// One hint as the game asks it: make the table's node active, explore, rank and choose.
+std::size_t Hint(game::Searcher& searcher, const game::TableSnapshot& table)
+{
+    const auto node = searcher.UpdateActiveNode(table);
+    auto steps = searcher.ExploreAndRank(node, [] { return false; });
+    benchmark::DoNotOptimize(game::HintFinder(searcher).ChooseMove(table, std::move(*steps), node));
+    return searcher.LastExploration().explored;
+}
+
+/// Raises the searcher's best foundation heights to those the line's game reached.
+void Prime(game::Searcher& searcher, const PreparedCase& line)
+{
+    game::Searcher::Foundations reached;
+    for (int suit = 0; suit < game::DeckHelper::suitCount; ++suit)
+        for (int rank = 1; rank <= line.maxSuits[static_cast<std::size_t>(suit)]; ++rank)
+            reached[static_cast<std::size_t>(suit)].push_back(
+                {{static_cast<std::uint8_t>(rank), game::DeckHelper::SuitValue(suit)}, true});
+    searcher.UpdateMaxSuits(reached);
+}
+
+void BM_HintCases(benchmark::State& state)
+{
+    const auto cases = PrepareCases();
+    double worst = 0;
+    std::size_t explored = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        for (const auto& line : cases)
+        {
+            state.PauseTiming();
+            game::Searcher searcher;
+            Prime(searcher, line);
+            state.ResumeTiming();
+            const auto start = std::chrono::steady_clock::now();
+            explored += Hint(searcher, line.table);
+            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+            worst = std::max(worst, spent.count());
+            bytes = std::max(bytes, searcher.Bytes());
+        }
+    state.counters["positions_per_second"] =
+        benchmark::Counter(static_cast<double>(explored), benchmark::Counter::kIsRate);
+    state.counters["worst_line_ms"] = worst;
+    state.counters["most_MiB"] = static_cast<double>(bytes) / (1 << 20);
+}
+BENCHMARK(BM_HintCases)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+BENCHMARK_MAIN();
