@@ -2,8 +2,8 @@
 // one hint holds. Budget: 500,000 positions a second, no line over 100 ms, 128 MiB.
 
 #include "game/model/DeckHelper.h"
-#include "game/search/HintFinder.h"
-#include "game/search/Searcher.h"
+#include "game/search/HintChoice.h"
+#include "game/search/HintSearch.h"
 #include "game/support/DealReplay.h"
 
 #include <benchmark/benchmark.h>
@@ -27,32 +27,32 @@ std::vector<PreparedCase> PrepareCases()
     std::vector<PreparedCase> prepared;
     for (const auto& line : game::testing::ReadHintCases(QUORENDIL_TEST_DATA "/hints.txt"))
     {
-        game::Searcher searcher;
+        game::HintSearch search;
         DealReplay replay(line.seed);
-        replay.Play(line.moves, [&](const game::TableSnapshot& table) { searcher.UpdateMaxSuits(table.foundations); });
-        prepared.push_back({replay.Table(), searcher.MaxSuits()});
+        replay.Play(line.moves, [&](const game::TableSnapshot& table) { search.UpdateMaxSuits(table.foundations); });
+        prepared.push_back({replay.Table(), search.MaxSuits()});
     }
     return prepared;
 }
 
 /// One hint as the game asks it: make the table's node active, explore, rank and choose.
-std::size_t Hint(game::Searcher& searcher, const game::TableSnapshot& table)
+std::size_t Hint(game::HintSearch& search, const game::TableSnapshot& table)
 {
-    const auto node = searcher.UpdateActiveNode(table);
-    auto steps = searcher.ExploreAndRank(node, [] { return false; });
-    benchmark::DoNotOptimize(game::HintFinder(searcher).ChooseMove(table, std::move(*steps), node));
-    return searcher.LastExploration().explored;
+    const auto node = search.UpdateActiveNode(table);
+    auto steps = search.ExploreAndRank(node, [] { return false; });
+    benchmark::DoNotOptimize(game::HintChoice::ChooseMove(search, table, std::move(*steps), node));
+    return search.LastExploration().explored;
 }
 
-/// Raises the searcher's best foundation heights to those the line's game reached.
-void Prime(game::Searcher& searcher, const PreparedCase& line)
+/// Raises the search's best foundation heights to those the line's game reached.
+void Prime(game::HintSearch& search, const PreparedCase& line)
 {
-    game::Searcher::Foundations reached;
+    game::HintSearch::Foundations reached;
     for (int suit = 0; suit < game::DeckHelper::suitCount; ++suit)
         for (int rank = 1; rank <= line.maxSuits[static_cast<std::size_t>(suit)]; ++rank)
             reached[static_cast<std::size_t>(suit)].push_back(
                 {{static_cast<std::uint8_t>(rank), game::DeckHelper::SuitValue(suit)}, true});
-    searcher.UpdateMaxSuits(reached);
+    search.UpdateMaxSuits(reached);
 }
 
 void BM_HintCases(benchmark::State& state)
@@ -65,14 +65,14 @@ void BM_HintCases(benchmark::State& state)
         for (const auto& line : cases)
         {
             state.PauseTiming();
-            game::Searcher searcher;
-            Prime(searcher, line);
+            game::HintSearch search;
+            Prime(search, line);
             state.ResumeTiming();
             const auto start = std::chrono::steady_clock::now();
-            explored += Hint(searcher, line.table);
+            explored += Hint(search, line.table);
             const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
             worst = std::max(worst, spent.count());
-            bytes = std::max(bytes, searcher.Bytes());
+            bytes = std::max(bytes, search.Bytes());
         }
     state.counters["positions_per_second"] =
         benchmark::Counter(static_cast<double>(explored), benchmark::Counter::kIsRate);

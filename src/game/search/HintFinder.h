@@ -1,45 +1,27 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "game/model/TableSnapshot.h"
-#include "game/search/Node.h"
-#include "game/search/PileRef.h"
-#include "game/search/PriorityStep.h"
+#include "game/search/HintChoice.h"
 #include "game/search/Searcher.h"
 
-#include <vector>
+#include <memory>
 
 namespace game
 {
 
-/// The hint: the cards to move and where from and to. Turning the stock is shown as no cards, from the
-/// waste to the stock. `found` false means no useful move is known.
-struct HintMove
-{
-    bool found = false;
-    std::vector<Card> cards;
-    PileRef from;
-    PileRef to;
-};
-
-/// Turns the ranked moves of the current table into the hint, as the game controller's collaborator.
+/// Finds the hint on the current table, as the game controller's collaborator: search, rank, decide.
 class HintFinder
 {
 public:
-    explicit HintFinder(Searcher& searcher) : _searcher(searcher) {}
-
-    /// The budget of a hint, in milliseconds of frame time.
+    /// The budgets of a hint and of a one-card hint, in milliseconds of frame time.
     static constexpr int hintBudgetMs = 1000;
+    static constexpr int cardBudgetMs = 100;
 
-    /// Orders ranked moves in place: group higher first, then depth lower, priority higher, pile kind higher
-    /// and stock distance lower. An exchange sort, whose order among equal steps the hint relies on.
-    static void SortSteps(std::vector<PriorityStep>& steps);
-    /// Measures `steps` on the table, sorts them and picks the hint. `active` is the node they were ranked in.
-    HintMove ChooseMove(const TableSnapshot& table, std::vector<PriorityStep> steps, const Node& active) const;
-
-private:
-    static bool RanksBefore(const PriorityStep& left, const PriorityStep& right);
-
-    Searcher& _searcher;
+    /// The hint for the table. Fails with `engine::Canceled` when the searcher is disposed meanwhile.
+    static engine::Task<HintMove> FindMove(std::shared_ptr<Searcher> searcher, TableSnapshot table);
+    /// The hint among the moves of one card, after a short search.
+    static engine::Task<HintMove> FindMoveByCard(std::shared_ptr<Searcher> searcher, TableSnapshot table, Card card);
 };
 
 } // namespace game

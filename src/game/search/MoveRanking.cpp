@@ -43,11 +43,14 @@ PriorityStepData MoveRanking::SearchNormalStep(SearchGraph& graph, const StoredB
     return toUnexplored.value_or(PriorityStepData{});
 }
 
-std::vector<PriorityStep> MoveRanking::RankMoves(SearchGraph& graph, NodeId node, const SuitHeights& maxSuits)
+std::vector<PriorityStep> MoveRanking::RankMoves(SearchGraph& graph, NodeId node, const SuitHeights& maxSuits,
+                                                 const std::function<bool()>& abandoned)
 {
     std::vector<PriorityStep> steps;
     for (const auto& bridge : graph.GetBridges(node))
     {
+        if (abandoned())
+            break;
         const auto data = SearchNormalStep(graph, bridge, maxSuits);
         if (data.depth != -1)
             steps.push_back({{bridge.target, bridge.moveCard, (bridge.flags & goodBridgeFlag) != 0}, data});

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,8 +28,9 @@ public:
     static PriorityStepData SearchNormalStep(SearchGraph& graph, const StoredBridge& bridge,
                                              const SuitHeights& maxSuits);
 
-    /// Every move of `node` that leads somewhere known, in move order.
-    static std::vector<PriorityStep> RankMoves(SearchGraph& graph, NodeId node, const SuitHeights& maxSuits);
+    /// Every move of `node` that leads somewhere known, in move order; gives up when `abandoned` answers true.
+    static std::vector<PriorityStep> RankMoves(SearchGraph& graph, NodeId node, const SuitHeights& maxSuits,
+                                               const std::function<bool()>& abandoned);
 
 private:
     template <typename OnNewMove>

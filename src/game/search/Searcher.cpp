@@ -1,136 +1,57 @@
 #include "game/search/Searcher.h"
 
-#include "game/model/DeckHelper.h"
-#include "game/search/PositionCodec.h"
-
-#include <algorithm>
-
 namespace game
 {
 
-namespace
+Searcher::Searcher(engine::Tasks& tasks, SearchBudget budget)
+    : _tasks(tasks), _search(std::make_shared<HintSearch>(budget))
 {
-
-void Raise(SuitHeights& maxSuits, const std::array<std::uint8_t, 4>& suits)
-{
-    for (std::size_t suit = 0; suit < maxSuits.size(); ++suit)
-        maxSuits[suit] = std::max(maxSuits[suit], suits[suit]);
 }
-
-} // namespace
-
-Searcher::Searcher(SearchBudget budget) : _memoryBytes(budget.memoryBytes), _state(std::make_shared<State>()) {}
 
 Searcher::~Searcher()
 {
     Dispose();
 }
 
-Node Searcher::UpdateActiveNode(const TableSnapshot& table)
+engine::Task<std::vector<PriorityStep>> Searcher::GetGoodSteps(Node node, int budgetMs)
 {
-    const std::scoped_lock lock(_state->mutex);
-    auto& graph = _state->graph;
-    if (graph.Bytes() >= _memoryBytes / 2)
-        graph.Clear();
-    _state->active = graph.Activate(PositionCodec::FromTable(table));
-    Raise(_state->maxSuits, graph.Store()[_state->active].position.suits);
-    return PositionCodec::Decode(graph.Store(), _state->active);
+    _searchingToken = engine::CancellationSource();
+    _search->ResetStop();
+    engine::CancellationSource budget;
+    _tasks.CancelAfter(budget, budgetMs / 1000.0);
+    const auto linked = engine::CancellationSource::Linked({_searchingToken.Token(), budget.Token()});
+    return Searching(_tasks, _search, linked.Token(), std::move(node));
 }
 
-void Searcher::UpdateMaxSuits(const Foundations& foundations)
+engine::Task<std::vector<PriorityStep>> Searcher::Searching(engine::Tasks& tasks, std::shared_ptr<HintSearch> search,
+                                                            engine::CancellationToken token, Node node)
 {
-    const std::scoped_lock lock(_state->mutex);
-    for (const auto& pile : foundations)
-        if (!pile.empty())
-        {
-            auto& height = _state->maxSuits[static_cast<std::size_t>(DeckHelper::SuitIndex(pile.back().card.suit))];
-            height = std::max(height, pile.back().card.rank);
-        }
-}
-
-std::optional<std::vector<PriorityStep>> Searcher::ExploreAndRank(const Node& node, const std::function<bool()>& stop)
-{
-    const auto state = _state;
-    const std::scoped_lock lock(state->mutex);
-    if (state->disposed)
-        return std::nullopt;
     if (!node.bridges || node.bridges->empty())
-        return std::vector<PriorityStep>{};
-    const auto stopped = [&] { return state->stopRequested.load(std::memory_order_relaxed) || stop(); };
-    state->lastExploration = state->graph.Explore(state->active, stopped, _memoryBytes);
-    if (state->disposing)
-        return std::nullopt;
-    return MoveRanking::RankMoves(state->graph, node.id, state->maxSuits);
-}
-
-void Searcher::ResetStop()
-{
-    _state->stopRequested = false;
+        co_return std::vector<PriorityStep>{};
+    try
+    {
+        co_await tasks.NextFrame(token);
+    }
+    catch (const engine::Canceled&) // a budget over before the first frame still ranks the known moves
+    {
+    }
+    auto steps = co_await tasks.RunOnWorker(
+        [search, token, &node] { return search->ExploreAndRank(node, [&token] { return token.IsCanceled(); }); });
+    if (!steps)
+        throw engine::Canceled();
+    co_return std::move(*steps);
 }
 
 void Searcher::StopSearching()
 {
-    _state->stopRequested = true;
+    if (!_searchingToken.IsCanceled())
+        _searchingToken.Cancel();
 }
 
 void Searcher::Dispose()
 {
-    _state->disposing = true;
     StopSearching();
-    const std::scoped_lock lock(_state->mutex);
-    _state->disposed = true;
-    _state->active = noNode;
-    _state->graph.Clear();
-}
-
-std::optional<Node> Searcher::GetActiveNode() const
-{
-    const std::scoped_lock lock(_state->mutex);
-    if (_state->active == noNode)
-        return std::nullopt;
-    return PositionCodec::Decode(_state->graph.Store(), _state->active);
-}
-
-Node Searcher::GetNode(NodeId id) const
-{
-    const std::scoped_lock lock(_state->mutex);
-    return PositionCodec::Decode(_state->graph.Store(), id);
-}
-
-bool Searcher::IsNormalStep(const Bridge& bridge)
-{
-    const std::scoped_lock lock(_state->mutex);
-    if (_state->active == noNode)
-        return false;
-    for (const auto& move : _state->graph.Store().Bridges(_state->active))
-        if (move.target == bridge.target && move.moveCard == bridge.moveCard)
-            return MoveRanking::SearchNormalStep(_state->graph, move, _state->maxSuits).depth != -1;
-    return false;
-}
-
-bool Searcher::CheckWinGame() const
-{
-    const auto node = GetActiveNode();
-    return node && node->GetKey() == END_NODE;
-}
-
-bool Searcher::CheckEndGame()
-{
-    const auto node = GetActiveNode();
-    return !node || !node->bridges ||
-           std::ranges::none_of(*node->bridges, [this](const Bridge& bridge) { return IsNormalStep(bridge); });
-}
-
-ExplorationResult Searcher::LastExploration() const
-{
-    const std::scoped_lock lock(_state->mutex);
-    return _state->lastExploration;
-}
-
-std::size_t Searcher::Bytes() const
-{
-    const std::scoped_lock lock(_state->mutex);
-    return _state->graph.Bytes();
+    _search->Dispose();
 }
 
 } // namespace game

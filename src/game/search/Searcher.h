@@ -1,92 +1,57 @@
 #pragma once
 
-#include "game/model/TableSnapshot.h"
-#include "game/search/MoveRanking.h"
-#include "game/search/Node.h"
-#include "game/search/PriorityStep.h"
-#include "game/search/SearchGraph.h"
+#include "engine/async/Cancellation.h"
+#include "engine/async/Task.h"
+#include "engine/async/Tasks.h"
+#include "game/search/HintSearch.h"
 
-#include <atomic>
-#include <cstddef>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 namespace game
 {
 
-/// What one game's search may hold. The exploration stops at `memoryBytes` as if its time were up, and the
-/// kept positions are dropped before a new hint once they fill half of it.
-struct SearchBudget
-{
-    std::size_t memoryBytes = std::size_t{128} << 20;
-};
-
-/// The hint search of one game: it keeps every position it expands for the rest of the game, explores from
-/// the current table breadth first until a level holds a good move, and ranks the table's moves by what
-/// they lead to. The exploration and the ranking may run on a worker while the main thread waits for
-/// neither; the table must not change meanwhile.
+/// The hint search of one game on the engine's tasks: `GetGoodSteps` waits a frame, then explores and ranks
+/// on a worker, cancelled after a budget of frame time, so that no frame waits for it. It lives in the running
+/// game's record; a flow that awaits it holds its own share.
 class Searcher
 {
 public:
-    using Foundations = std::array<std::vector<TableCard>, TableSnapshot::foundationCount>;
+    using Foundations = HintSearch::Foundations;
+    static constexpr std::string_view END_NODE = HintSearch::END_NODE;
 
-    /// The key of the won position.
-    static constexpr std::string_view END_NODE = "13131313.00.00.00.00.00.00.00.";
-
-    explicit Searcher(SearchBudget budget = {});
+    explicit Searcher(engine::Tasks& tasks, SearchBudget budget = {});
     Searcher(const Searcher&) = delete;
     Searcher& operator=(const Searcher&) = delete;
+    /// Disposes: a running exploration stops before any position is freed.
     ~Searcher();
 
-    /// The expanded node of the table's position, made active; raises `maxSuits` from it.
-    Node UpdateActiveNode(const TableSnapshot& table);
-    /// Raises `maxSuits` to the foundations' heights; called after every step.
-    void UpdateMaxSuits(const Foundations& foundations);
+    Node UpdateActiveNode(const TableSnapshot& table) { return _search->UpdateActiveNode(table); }
+    void UpdateMaxSuits(const Foundations& foundations) { _search->UpdateMaxSuits(foundations); }
 
-    /// Explores from the active node until a good level, exhaustion, `StopSearching`, the memory budget or
-    /// `stop`, then ranks every move of `node`, the moves that lead nowhere known left out. It ranks however
-    /// the exploration ended, so a short budget still yields the moves known to be good. Answers nothing once
-    /// disposed. Safe to call from a worker.
-    std::optional<std::vector<PriorityStep>> ExploreAndRank(const Node& node, const std::function<bool()>& stop);
-    /// Lets a later `ExploreAndRank` run again after `StopSearching`.
-    void ResetStop();
-    /// Asks a running exploration to stop; it ranks what it has.
+    /// Explores from the active node for at most `budgetMs` of frame time, then ranks every move of `node`.
+    /// A budget that ends early, even during the first frame wait, still ranks what is known. Fails with
+    /// `engine::Canceled` when the searcher is disposed meanwhile, so that nobody reads it as a lost game.
+    engine::Task<std::vector<PriorityStep>> GetGoodSteps(Node node, int budgetMs);
+    /// Cancels a running exploration; its moves are ranked by what it found.
     void StopSearching();
-    /// Stops a running exploration, waits until it has left the positions, then drops them all.
+    /// `StopSearching`, waits until the worker has left the positions, then drops them all.
     void Dispose();
 
-    [[nodiscard]] const SuitHeights& MaxSuits() const { return _state->maxSuits; }
-    [[nodiscard]] std::optional<Node> GetActiveNode() const;
-    /// A node of this search, such as a move's target.
-    [[nodiscard]] Node GetNode(NodeId id) const;
-    /// Whether the active node's move leads, directly or further on, to a good event or to an unexplored position.
-    bool IsNormalStep(const Bridge& bridge);
-    [[nodiscard]] bool CheckWinGame() const;
-    /// Whether no move of the active node passes `IsNormalStep`.
-    bool CheckEndGame();
-
-    [[nodiscard]] ExplorationResult LastExploration() const;
-    [[nodiscard]] std::size_t Bytes() const;
+    bool IsNormalStep(const Bridge& bridge) { return _search->IsNormalStep(bridge); }
+    [[nodiscard]] bool CheckWinGame() const { return _search->CheckWinGame(); }
+    bool CheckEndGame() { return _search->CheckEndGame(); }
+    [[nodiscard]] std::optional<Node> GetActiveNode() const { return _search->GetActiveNode(); }
+    [[nodiscard]] const HintSearch& Search() const { return *_search; }
 
 private:
-    /// Shared with a running worker, so that it never outlives what it walks.
-    struct State
-    {
-        mutable std::mutex mutex;
-        std::atomic<bool> stopRequested{false};
-        std::atomic<bool> disposing{false};
-        bool disposed = false;
-        SearchGraph graph;
-        SuitHeights maxSuits{};
-        NodeId active = noNode;
-        ExplorationResult lastExploration;
-    };
+    static engine::Task<std::vector<PriorityStep>> Searching(engine::Tasks& tasks, std::shared_ptr<HintSearch> search,
+                                                             engine::CancellationToken token, Node node);
 
-    std::size_t _memoryBytes;
-    std::shared_ptr<State> _state;
+    engine::Tasks& _tasks;
+    std::shared_ptr<HintSearch> _search;
+    engine::CancellationSource _searchingToken;
 };
 
 } // namespace game

@@ -1,5 +1,5 @@
-#include "game/search/HintFinder.h"
-#include "game/search/Searcher.h"
+#include "game/search/HintChoice.h"
+#include "game/search/HintSearch.h"
 #include "game/support/DealReplay.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +22,15 @@ TEST(HintCases, EveryLineGivesItsHintAfterExploringAsManyPositions)
     for (const auto& line : cases)
     {
         SCOPED_TRACE("seed " + std::to_string(line.seed) + ": " + line.moves);
-        Searcher searcher;
+        HintSearch search;
         DealReplay replay(line.seed);
-        replay.Play(line.moves, [&](const TableSnapshot& table) { searcher.UpdateMaxSuits(table.foundations); });
-        const auto node = searcher.UpdateActiveNode(replay.Table());
-        auto steps = searcher.ExploreAndRank(node, never);
+        replay.Play(line.moves, [&](const TableSnapshot& table) { search.UpdateMaxSuits(table.foundations); });
+        const auto node = search.UpdateActiveNode(replay.Table());
+        auto steps = search.ExploreAndRank(node, never);
         ASSERT_TRUE(steps);
-        const auto hint = HintFinder(searcher).ChooseMove(replay.Table(), std::move(*steps), node);
+        const auto hint = HintChoice::ChooseMove(search, replay.Table(), std::move(*steps), node);
         EXPECT_EQ(DealReplay::Describe(hint), line.hint);
-        EXPECT_EQ(searcher.LastExploration().explored, line.explored);
+        EXPECT_EQ(search.LastExploration().explored, line.explored);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/model/TableSnapshot.h"
-#include "game/search/HintFinder.h"
+#include "game/search/HintChoice.h"
 
 #include <cstdint>
 #include <functional>
