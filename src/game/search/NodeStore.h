@@ -73,9 +73,9 @@ public:
     void Clear();
 
 private:
-    static constexpr unsigned nodeShift = 14;
+    static constexpr unsigned nodeShift = 12;
     static constexpr std::uint32_t nodeMask = (1U << nodeShift) - 1;
-    static constexpr unsigned bridgeShift = 16;
+    static constexpr unsigned bridgeShift = 14;
     static constexpr std::uint32_t bridgeMask = (1U << bridgeShift) - 1;
 
     struct Slot
