@@ -12,6 +12,7 @@ namespace detail
 {
 
 inline constexpr int hashPlaces = 128;
+static_assert(PackedPosition::foundation < 64, "a place fits in six bits");
 using HashWords = std::array<std::uint64_t, static_cast<std::size_t>(PackedPosition::cardCount) * hashPlaces>;
 
 /// splitmix64 from a fixed seed, so every run hashes alike.
@@ -38,9 +39,11 @@ inline constexpr HashWords hashWords = MakeHashWords();
 class PositionHash
 {
 public:
+    /// Places fit in six bits; the face-down flag takes the seventh.
     static constexpr std::uint64_t Word(int card, std::uint8_t place)
     {
-        return detail::hashWords[static_cast<std::size_t>(card * detail::hashPlaces + place)];
+        const auto slot = (place & 0x3F) | ((place & PackedPosition::faceDown) >> 1);
+        return detail::hashWords[static_cast<std::size_t>(card * detail::hashPlaces + slot)];
     }
     /// The change of a card's hash from one place to another.
     static constexpr std::uint64_t Change(int card, std::uint8_t from, std::uint8_t to)
