@@ -52,6 +52,8 @@ public:
     void Clear();
 
 private:
+    bool ExploreLevel(const std::function<bool()>& mustStop, std::size_t& explored);
+
     NodeStore _store;
     std::uint32_t _stamp = 0;
     std::vector<StoredBridge> _scratch;
