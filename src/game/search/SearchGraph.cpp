@@ -14,14 +14,18 @@ constexpr std::size_t pollEvery = 5;
 NodeId SearchGraph::Activate(const PackedPosition& position)
 {
     const auto id = _store.FindOrAdd(position, PositionHash::Of(position));
-    if (_store[id].expanded)
-        return id;
+    if (!_store[id].expanded)
+        UpdateBridgesList(id);
+    return id;
+}
+
+void SearchGraph::UpdateBridgesList(NodeId id)
+{
     _scratch.clear();
     MoveGenerator::Generate(_store[id].position, _store[id].hash, [this](const GeneratedMove& move) {
         _scratch.push_back({_store.Add(move.target, move.hash), move.moveCard, move.flags});
     });
     _store.SetBridges(id, _scratch);
-    return id;
 }
 
 std::span<const StoredBridge> SearchGraph::GetBridges(NodeId id)

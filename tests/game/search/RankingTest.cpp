@@ -68,6 +68,7 @@ TEST(Ranking, TheWinningMoveIsWorthNine)
     EXPECT_FALSE(search.CheckWinGame());
     search.UpdateActiveNode(TableBuilder{}.Build());
     EXPECT_TRUE(search.CheckWinGame());
+    EXPECT_TRUE(search.CheckEndGame());
 }
 
 TEST(Ranking, UndoingAFoundationMoveLeavesTheBestHeightHigh)
@@ -105,6 +106,7 @@ TEST(Ranking, MovesThatOnlyReachUnexploredPositionsGiveNoHint)
     for (const auto& [name, data] : ranked)
         EXPECT_EQ(data, (PriorityStepData{1, 1, 1})) << name;
     EXPECT_EQ(search.LastExploration().explored, 14U);
+    EXPECT_FALSE(search.CheckEndGame()); // unexplored roads are still roads
 
     auto steps = testing::Must(search.ExploreAndRank(testing::Must(search.GetActiveNode()), [] { return true; }));
     EXPECT_FALSE(HintChoice::ChooseMove(search, QuietTable(), steps, testing::Must(search.GetActiveNode())).found);

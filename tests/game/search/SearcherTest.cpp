@@ -98,6 +98,18 @@ TEST(Searcher, DisposingMidSearchEndsTheHintAsCanceledNotAsALostGame)
     EXPECT_LT(game.searcher->Search().Bytes(), std::size_t{1} << 20);
 }
 
+TEST(Searcher, QuittingMidSearchStopsTheWorkerBeforeTheEngineGoes)
+{
+    Game game(LineExploring(26351));
+    auto hint = HintFinder::FindMove(game.searcher, game.replay.Table());
+    game.loop.Frame();
+    game.searcher->Dispose(); // the game's dispose hooks run before the workers stop
+    game.loop.tasks.Shutdown();
+    hint = {};
+    game.searcher.reset();
+    EXPECT_EQ(game.loop.sink.Count(engine::LogLevel::Error), 0);
+}
+
 TEST(Searcher, TheGameRecordMayDropItsSearcherMidSearch)
 {
     Game game(LineExploring(26351));
