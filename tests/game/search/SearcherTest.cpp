@@ -64,6 +64,19 @@ TEST(Searcher, TheHintComesFromAWorkerWhileFramesGoOn)
     EXPECT_EQ(game.searcher->Search().LastExploration().explored, 26351U);
 }
 
+TEST(Searcher, EveryWorkedLineGivesItsHintWithinTheHintBudget)
+{
+    for (const auto& line : testing::ReadHintCases(QUORENDIL_TEST_DATA "/hints.txt"))
+    {
+        SCOPED_TRACE(line.seed);
+        Game game(line);
+        auto hint = HintFinder::FindMove(game.searcher, game.replay.Table());
+        ASSERT_TRUE(game.RunUntilDone(hint));
+        EXPECT_EQ(DealReplay::Describe(hint.Result()), line.hint);
+        EXPECT_NE(game.searcher->Search().LastExploration().end, ExplorationEnd::Stopped);
+    }
+}
+
 TEST(Searcher, ABudgetOverDuringTheFirstFrameWaitStillRanksTheKnownMoves)
 {
     Game game(LineExploring(1));
