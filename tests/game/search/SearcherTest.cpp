@@ -77,6 +77,20 @@ TEST(Searcher, EveryWorkedLineGivesItsHintWithinTheHintBudget)
     }
 }
 
+TEST(Searcher, TheOneCardHintLooksOnlyAtThatCard)
+{
+    Game game(LineExploring(335)); // its hint is 9s>c1
+    auto nine = HintFinder::FindMoveByCard(game.searcher, game.replay.Table(), {9, Suit::Spades});
+    ASSERT_TRUE(game.RunUntilDone(nine));
+    EXPECT_EQ(DealReplay::Describe(nine.Result()), "9s>c1");
+    const auto& column = game.replay.Table().columns[6];
+    ASSERT_TRUE(!column.empty() && !column.front().faceUp);
+    const auto bottom = column.front().card; // face down: it cannot move
+    auto stuck = HintFinder::FindMoveByCard(game.searcher, game.replay.Table(), bottom);
+    ASSERT_TRUE(game.RunUntilDone(stuck));
+    EXPECT_FALSE(stuck.Result().found);
+}
+
 TEST(Searcher, ABudgetOverDuringTheFirstFrameWaitStillRanksTheKnownMoves)
 {
     Game game(LineExploring(1));
