@@ -17,6 +17,7 @@ using Position = PackedPosition;
 
 int CardIndex(const Card& card)
 {
+    assert(DeckHelper::SuitIndex(card.suit) < Position::suitCount && card.rank >= 1 && card.rank <= 13);
     return Position::CardOf(DeckHelper::SuitIndex(card.suit), card.rank);
 }
 
