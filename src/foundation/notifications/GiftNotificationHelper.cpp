@@ -2,13 +2,15 @@
 
 #include "foundation/localization/LocalizationExtensions.h"
 
-#include <chrono>
-
 #include <fmt/format.h>
 
-namespace foundation {
+#include <chrono>
 
-namespace {
+namespace foundation
+{
+
+namespace
+{
 
 constexpr auto OneDay = std::chrono::duration_cast<engine::DateTime::Ticks>(std::chrono::days(1));
 

@@ -5,7 +5,8 @@
 #include "foundation/notifications/ICompletedDeals.h"
 #include "foundation/notifications/LocalNotificationsManager.h"
 
-namespace foundation {
+namespace foundation
+{
 
 /// The gift reminder: how many deals are still missing for the win-screen gift, a day after leaving.
 class GiftNotificationHelper

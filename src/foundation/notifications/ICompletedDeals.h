@@ -1,6 +1,7 @@
 #pragma once
 
-namespace foundation {
+namespace foundation
+{
 
 /// How many deals the player has completed in all; the player statistics implement it.
 class ICompletedDeals

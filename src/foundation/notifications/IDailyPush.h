@@ -4,7 +4,8 @@
 
 #include <optional>
 
-namespace foundation {
+namespace foundation
+{
 
 /// The local date of the last press of Play on the calendar while it showed the current month ("daily-push");
 /// the calendar implements it. Nothing when Play was never pressed there.

@@ -4,9 +4,11 @@
 
 #include <chrono>
 
-namespace foundation {
+namespace foundation
+{
 
-namespace {
+namespace
+{
 
 using Ticks = engine::DateTime::Ticks;
 constexpr auto OneDay = std::chrono::duration_cast<Ticks>(std::chrono::days(1));
@@ -23,8 +25,12 @@ LocalNotificationsStarter::LocalNotificationsStarter(LocalNotificationsManager& 
                                                      GiftNotificationHelper& gift, IDailyPush& dailyPush,
                                                      const engine::Localization& texts, const engine::IClock& clock,
                                                      engine::Application& application)
-    : _localNotificationsManager(notifications), _giftNotificationHelper(gift), _dailyPush(dailyPush), _texts(texts),
-      _clock(clock), _application(application)
+    : _localNotificationsManager(notifications),
+      _giftNotificationHelper(gift),
+      _dailyPush(dailyPush),
+      _texts(texts),
+      _clock(clock),
+      _application(application)
 {
 }
 
@@ -62,10 +68,9 @@ void LocalNotificationsStarter::StartDailyChallengeNotifications()
     auto fireTime = now.DateOnly() + DailyTime;
     if (fireTime < now || _todayGameIsWon)
         fireTime = fireTime + OneDay;
-    _localNotificationsManager.SendNotificationWithExplicitID(Id(TodayID::Daily),
-                                                              Localize(_texts, "notifications.daily.title"),
-                                                              Localize(_texts, "notifications.daily.body"), fireTime,
-                                                              OneDay);
+    _localNotificationsManager.SendNotificationWithExplicitID(
+        Id(TodayID::Daily), Localize(_texts, "notifications.daily.title"), Localize(_texts, "notifications.daily.body"),
+        fireTime, OneDay);
 }
 
 void LocalNotificationsStarter::CheckGiftStatus()

@@ -8,7 +8,8 @@
 #include "foundation/notifications/IDailyPush.h"
 #include "foundation/notifications/LocalNotificationsManager.h"
 
-namespace foundation {
+namespace foundation
+{
 
 /// Schedules the game scene's reminders: the daily reminder at 17:35 local time every day, moved to the
 /// next day once Play was pressed on the calendar's current month today, and the gift reminder while the

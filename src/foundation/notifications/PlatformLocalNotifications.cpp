@@ -1,6 +1,7 @@
 #include "foundation/notifications/PlatformLocalNotifications.h"
 
-namespace foundation {
+namespace foundation
+{
 
 PlatformLocalNotifications::PlatformLocalNotifications(engine::INotifications& service, const engine::IClock& clock)
     : _service(service), _clock(clock)

@@ -7,7 +7,8 @@
 
 #include <map>
 
-namespace foundation {
+namespace foundation
+{
 
 /// The reminders on the platform's notification service, all on the game's one channel.
 class PlatformLocalNotifications final : public ILocalNotifications

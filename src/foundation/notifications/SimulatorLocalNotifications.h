@@ -2,7 +2,8 @@
 
 #include "foundation/notifications/ILocalNotifications.h"
 
-namespace foundation {
+namespace foundation
+{
 
 /// Reminders for running without a device: granted, and nothing happens.
 class SimulatorLocalNotifications final : public ILocalNotifications
