@@ -1,0 +1,24 @@
+#pragma once
+
+#include "bridge/api/InterOpApp.h"
+#include "bridge/services/BaseService.h"
+
+namespace bridge
+{
+
+/// The application: launch (the first call, which opens the channel), device id and build information.
+class AppService final : public BaseService<InterOpApp>
+{
+public:
+    using BaseService::BaseService;
+
+    void GetGDID(std::function<void(Text)> callback);
+    void Launch(std::function<void()> callback);
+    /// Asks once; later calls are answered at once from the first answer.
+    void GetAppInfo(std::function<void(std::optional<AppInfo>)> callback);
+
+private:
+    std::optional<std::optional<AppInfo>> _appInfo;
+};
+
+} // namespace bridge
