@@ -13,7 +13,8 @@ class InterOpAnalytics final : public InterOpApi
 public:
     using InterOpApi::InterOpApi;
 
-    void PopupOpened(const Text& popup, const std::optional<AnyMap>& parameters, std::uint32_t defaultParametersBitMask);
+    void PopupOpened(const Text& popup, const std::optional<AnyMap>& parameters,
+                     std::uint32_t defaultParametersBitMask);
     void ScreenOpened(const Text& screen, const std::optional<AnyMap>& parameters,
                       std::uint32_t defaultParametersBitMask);
     void SendEvent(const Text& name, const std::optional<AnyMap>& parameters, std::uint32_t defaultParametersBitMask);

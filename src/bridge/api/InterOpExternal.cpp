@@ -12,8 +12,7 @@ void InterOpExternal::OpenAppReview()
 
 void InterOpExternal::OpenWebView(const Text& url, std::function<void()> callback)
 {
-    InterOp->CallNativeEmptyReply("External.OpenWebView", Encode(OpenWebViewDataOut{url}),
-                                  std::move(callback));
+    InterOp->CallNativeEmptyReply("External.OpenWebView", Encode(OpenWebViewDataOut{url}), std::move(callback));
 }
 
 } // namespace bridge

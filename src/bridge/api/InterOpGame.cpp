@@ -22,8 +22,7 @@ void InterOpGame::ReportResume()
 
 void InterOpGame::ReportComplete(double gameTime, bool hasWon)
 {
-    InterOp->CallNativeOneWay("Game.ReportComplete",
-                              Encode(ReportCompleteDataOut{gameTime, hasWon}));
+    InterOp->CallNativeOneWay("Game.ReportComplete", Encode(ReportCompleteDataOut{gameTime, hasWon}));
 }
 
 } // namespace bridge

@@ -7,7 +7,8 @@ namespace bridge
 
 void InterOpNetwork::GetBaseDomain(std::function<void(Text)> callback)
 {
-    Ask<GetBaseDomainDataIn>("Network.GetBaseDomain", std::nullopt, std::move(callback), &GetBaseDomainDataIn::baseDomain);
+    Ask<GetBaseDomainDataIn>("Network.GetBaseDomain", std::nullopt, std::move(callback),
+                             &GetBaseDomainDataIn::baseDomain);
 }
 
 void InterOpNetwork::GetCommonHeaders(std::function<void(std::optional<TextMap>)> callback)

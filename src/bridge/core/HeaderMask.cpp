@@ -37,15 +37,13 @@ void MaskIn(Json& json)
     }
 }
 
-} // namespace
-
-std::string MaskForLog(const std::optional<std::string>& encoded)
+std::string Masked(const std::string& encoded)
 {
-    if (!encoded || Lowered(*encoded).find(SecretField) == std::string::npos)
-        return encoded.value_or("");
+    if (Lowered(encoded).find(SecretField) == std::string::npos)
+        return encoded;
     try
     {
-        auto json = JsonCodec::Parse(*encoded);
+        auto json = JsonCodec::Parse(encoded);
         MaskIn(json);
         return JsonCodec::Dump(json);
     }
@@ -53,6 +51,19 @@ std::string MaskForLog(const std::optional<std::string>& encoded)
     {
         return "<unreadable data withheld>";
     }
+}
+
+// A log line quotes this much of a payload at most.
+constexpr std::size_t MaxQuoted = 2048;
+
+} // namespace
+
+std::string MaskForLog(const std::optional<std::string>& encoded)
+{
+    auto masked = encoded ? Masked(*encoded) : "";
+    if (masked.size() <= MaxQuoted)
+        return masked;
+    return masked.substr(0, MaxQuoted) + "... (" + std::to_string(masked.size()) + " bytes)";
 }
 
 } // namespace bridge

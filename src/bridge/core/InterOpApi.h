@@ -20,10 +20,11 @@ protected:
     void Ask(const std::string& nativeMethod, const InterOpCore::Encoded& data, std::function<void(Args...)> callback,
              Members... members)
     {
-        InterOp->CallNative<Reply>(nativeMethod, data, [callback = std::move(callback), members...](const Reply& reply) {
-            if (callback)
-                callback(reply.*members...);
-        });
+        InterOp->CallNative<Reply>(nativeMethod, data,
+                                   [callback = std::move(callback), members...](const Reply& reply) {
+                                       if (callback)
+                                           callback(reply.*members...);
+                                   });
     }
 
     template <IsRecord T>

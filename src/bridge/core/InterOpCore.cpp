@@ -56,7 +56,8 @@ void InterOpCore::InvokeGameMethod(const std::string& gameMethod, const std::str
                     MaskForLog(encodedData)));
 }
 
-InterOpCore::AnswerFunction InterOpCore::AnswerTo(const std::string& gameMethod, const std::string& nativeCallbackMethod)
+InterOpCore::AnswerFunction InterOpCore::AnswerTo(const std::string& gameMethod,
+                                                  const std::string& nativeCallbackMethod)
 {
     return [this, gameMethod, nativeCallbackMethod](const std::optional<Json>& value) {
         const auto encoded = _codec.EncodeValue(value);

@@ -51,40 +51,44 @@ public:
     template <IsRecord In, IsRecord Out>
     void Register(const std::string& gameMethod, std::function<void(In, std::function<void(Out)>)> handler)
     {
-        Add(gameMethod, [this, gameMethod, handler = std::move(handler)](const std::string& data, AnswerFunction answer) {
-            LogInvoking(gameMethod, data);
-            handler(_codec.DecodeData<In>(data), TypedAnswer<Out>(gameMethod, std::move(answer)));
-        });
+        Add(gameMethod,
+            [this, gameMethod, handler = std::move(handler)](const std::string& data, AnswerFunction answer) {
+                LogInvoking(gameMethod, data);
+                handler(_codec.DecodeData<In>(data), TypedAnswer<Out>(gameMethod, std::move(answer)));
+            });
     }
 
     /// A one-way request: the native side never gets an answer.
     template <IsRecord In>
     void RegisterOneWay(const std::string& gameMethod, std::function<void(In)> handler)
     {
-        Add(gameMethod, [this, gameMethod, handler = std::move(handler)](const std::string& data, const AnswerFunction&) {
-            LogInvoking(gameMethod, data);
-            handler(_codec.DecodeData<In>(data));
-        });
+        Add(gameMethod,
+            [this, gameMethod, handler = std::move(handler)](const std::string& data, const AnswerFunction&) {
+                LogInvoking(gameMethod, data);
+                handler(_codec.DecodeData<In>(data));
+            });
     }
 
     /// A request without input: its data is not read at all.
     template <IsRecord Out>
     void RegisterAnswerOnly(const std::string& gameMethod, std::function<void(std::function<void(Out)>)> handler)
     {
-        Add(gameMethod, [this, gameMethod, handler = std::move(handler)](const std::string& data, AnswerFunction answer) {
-            LogInvoking(gameMethod, data);
-            handler(TypedAnswer<Out>(gameMethod, std::move(answer)));
-        });
+        Add(gameMethod,
+            [this, gameMethod, handler = std::move(handler)](const std::string& data, AnswerFunction answer) {
+                LogInvoking(gameMethod, data);
+                handler(TypedAnswer<Out>(gameMethod, std::move(answer)));
+            });
     }
 
     /// A request with input whose answer is empty: calling the completion sends no payload.
     template <IsRecord In>
     void RegisterEmptyAnswer(const std::string& gameMethod, std::function<void(In, std::function<void()>)> handler)
     {
-        Add(gameMethod, [this, gameMethod, handler = std::move(handler)](const std::string& data, AnswerFunction answer) {
-            LogInvoking(gameMethod, data);
-            handler(_codec.DecodeData<In>(data), [answer = std::move(answer)] { answer(std::nullopt); });
-        });
+        Add(gameMethod,
+            [this, gameMethod, handler = std::move(handler)](const std::string& data, AnswerFunction answer) {
+                LogInvoking(gameMethod, data);
+                handler(_codec.DecodeData<In>(data), [answer = std::move(answer)] { answer(std::nullopt); });
+            });
     }
 
     /// Dispatch of one incoming call: a handler first, else a reply slot, else it is dropped.

@@ -24,8 +24,7 @@ public:
     [[nodiscard]] engine::Subscription SubscribeInvokeGameMethod(
         std::function<void(const InvokeGameMethodEventArgs&)> handler) override;
     void Setup() override;
-    void CallNativeMethod(const std::optional<std::string>& nativeMethod,
-                          const std::optional<std::string>& encodedData,
+    void CallNativeMethod(const std::optional<std::string>& nativeMethod, const std::optional<std::string>& encodedData,
                           const std::optional<std::string>& gameCallbackMethod) override;
 
     /// An incoming call; the callback object hands the plug-in's calls to it.

@@ -101,6 +101,10 @@ Json ToJson(const TextMap& value);
 
 template <IsRecord T>
 Json ToJson(const T& record);
+template <typename T>
+Json ToJson(const std::optional<T>& value);
+template <typename T>
+Json ToJson(const std::vector<T>& values);
 
 template <typename T>
 Json ToJson(const std::optional<T>& value)
@@ -140,6 +144,10 @@ void FromJson(const Json& json, TextMap& value);
 
 template <IsRecord T>
 void FromJson(const Json& json, T& record);
+template <typename T>
+void FromJson(const Json& json, std::optional<T>& value);
+template <typename T>
+void FromJson(const Json& json, std::vector<T>& values);
 
 template <typename T>
 void FromJson(const Json& json, std::optional<T>& value)

@@ -33,7 +33,9 @@ private:
 class Endpoint
 {
 public:
-    Endpoint(const Domain& domain, std::string relativePath) : _domain(domain), _relativePath(std::move(relativePath)) {}
+    Endpoint(const Domain& domain, std::string relativePath) : _domain(domain), _relativePath(std::move(relativePath))
+    {
+    }
 
     [[nodiscard]] const Domain& GetDomain() const { return _domain; }
     [[nodiscard]] const std::string& RelativePath() const { return _relativePath; }

@@ -19,7 +19,8 @@ bool SameName(std::string_view a, std::string_view b)
 
 void SetHeader(engine::HttpRequest& request, const std::string& name, const std::string& value)
 {
-    const auto same = std::ranges::find_if(request.headers, [&](const auto& header) { return SameName(header.first, name); });
+    const auto same =
+        std::ranges::find_if(request.headers, [&](const auto& header) { return SameName(header.first, name); });
     if (same != request.headers.end())
         same->second = value;
     else
@@ -83,7 +84,8 @@ void NetworkService::JsonPost(const Endpoint& endpoint, const std::string& jsonS
 void NetworkService::JsonRequest(const std::string& method, const Endpoint& endpoint, const Query& query,
                                  std::string data, TextCallback callback)
 {
-    auto request = std::make_shared<Request>(Request{{method, "", {}, std::move(data)}, endpoint, query, std::move(callback)});
+    auto request =
+        std::make_shared<Request>(Request{{method, "", {}, std::move(data)}, endpoint, query, std::move(callback)});
     GetBaseDomain([this, request](const Text& baseDomain) {
         if (!baseDomain)
             return Fail(*request, "no base domain");

@@ -53,7 +53,8 @@ private:
     template <IsRecord ResponseData>
     TextCallback Decoding(const Endpoint& endpoint, std::function<void(std::optional<ResponseData>)> completion)
     {
-        return [this, path = endpoint.RelativePath(), completion = std::move(completion)](std::optional<std::string> text) {
+        return [this, path = endpoint.RelativePath(),
+                completion = std::move(completion)](std::optional<std::string> text) {
             if (!text || text->empty())
                 return completion(std::nullopt);
             try

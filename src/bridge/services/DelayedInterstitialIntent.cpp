@@ -13,8 +13,13 @@ void DelayedInterstitialIntent::Start(AdsService& ads, IScheduler& scheduler, co
 
 DelayedInterstitialIntent::DelayedInterstitialIntent(AdsService& ads, IScheduler& scheduler, const ITimeSource& time,
                                                      Text position, float maxLoadTime, Callbacks callbacks)
-    : _ads(&ads), _scheduler(&scheduler), _time(&time), _position(std::move(position)), _maxLoadTime(maxLoadTime),
-      _callbacks(std::move(callbacks)), _startedAt(time.MonotonicSeconds())
+    : _ads(&ads),
+      _scheduler(&scheduler),
+      _time(&time),
+      _position(std::move(position)),
+      _maxLoadTime(maxLoadTime),
+      _callbacks(std::move(callbacks)),
+      _startedAt(time.MonotonicSeconds())
 {
     if (!_callbacks.onReady)
         _callbacks.onReady = [](const AdsService::ShowNow& showNow) { showNow(); };
@@ -22,9 +27,8 @@ DelayedInterstitialIntent::DelayedInterstitialIntent(AdsService& ads, IScheduler
 
 void DelayedInterstitialIntent::AskState()
 {
-    _ads->GetInterstitialState(_position, [self = shared_from_this()](const InterstitialStateResult& state) {
-        self->OnState(state);
-    });
+    _ads->GetInterstitialState(
+        _position, [self = shared_from_this()](const InterstitialStateResult& state) { self->OnState(state); });
 }
 
 void DelayedInterstitialIntent::OnState(const InterstitialStateResult& state)

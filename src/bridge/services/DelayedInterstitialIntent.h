@@ -20,8 +20,8 @@ public:
         std::function<void(bool)> onComplete;
     };
 
-    static void Start(AdsService& ads, IScheduler& scheduler, const ITimeSource& time, Text position,
-                      float maxLoadTime, Callbacks callbacks);
+    static void Start(AdsService& ads, IScheduler& scheduler, const ITimeSource& time, Text position, float maxLoadTime,
+                      Callbacks callbacks);
 
     DelayedInterstitialIntent(AdsService& ads, IScheduler& scheduler, const ITimeSource& time, Text position,
                               float maxLoadTime, Callbacks callbacks);

@@ -13,7 +13,10 @@ public:
 
     void OpenAppReview() { InterOp->OpenAppReview(); }
     /// `callback` runs when the web view has closed.
-    void OpenWebView(const Text& url, std::function<void()> callback) { InterOp->OpenWebView(url, std::move(callback)); }
+    void OpenWebView(const Text& url, std::function<void()> callback)
+    {
+        InterOp->OpenWebView(url, std::move(callback));
+    }
 };
 
 } // namespace bridge

@@ -15,9 +15,12 @@ bool Announce(const Logger& logger)
 Facade::Facade(FacadeServices services)
     : _announced(Announce(services.logger)),
       _core(services.logger, services.log, services.guids, std::move(services.transport)),
-      _ads(_adsApi, services.scheduler, services.time), _game(_gameApi, services.time), _idfa(_idfaApi, services.logger),
+      _ads(_adsApi, services.scheduler, services.time),
+      _game(_gameApi, services.time),
+      _idfa(_idfaApi, services.logger),
       _network(_networkApi, services.http, services.logger, services.log),
-      _notification(_notificationApi, services.logger), _rateUs(_rateUsApi, services.logger),
+      _notification(_notificationApi, services.logger),
+      _rateUs(_rateUsApi, services.logger),
       _remoteConfig(_remoteConfigApi, services.logger)
 {
 }

@@ -10,12 +10,13 @@ NotificationService::NotificationService(InterOpNotification& interOp, const Log
 
 void NotificationService::Subscribe(const Logger& logger)
 {
-    _subscription = InterOp->OnRequestAuthorization.Subscribe([this, &logger](const RequestAuthorizationEventArgs& args) {
-        if (OnRequestAuthorization.HasSubscribers())
-            return OnRequestAuthorization.Raise(args);
-        logger.Error("no handler attached to OnRequestAuthorization event");
-        args.Completion(false);
-    });
+    _subscription =
+        InterOp->OnRequestAuthorization.Subscribe([this, &logger](const RequestAuthorizationEventArgs& args) {
+            if (OnRequestAuthorization.HasSubscribers())
+                return OnRequestAuthorization.Raise(args);
+            logger.Error("no handler attached to OnRequestAuthorization event");
+            args.Completion(false);
+        });
 }
 
 } // namespace bridge

@@ -81,7 +81,8 @@ T RemoteConfigService::Read(const std::string& key, const T& defaultValue) const
     }
     catch (const DecodeError& failure)
     {
-        _logger->Debug(fmt::format(">>> RemoteConfigService::GET<{}>({}, {})", KindName(defaultValue), key, defaultValue));
+        _logger->Debug(
+            fmt::format(">>> RemoteConfigService::GET<{}>({}, {})", KindName(defaultValue), key, defaultValue));
         _logger->Debug(std::string("EXC: ") + failure.what());
         return defaultValue;
     }

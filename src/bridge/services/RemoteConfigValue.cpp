@@ -1,9 +1,10 @@
 #include "bridge/services/RemoteConfigValue.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace bridge
 {
