@@ -14,6 +14,7 @@ struct PlatformEvents
     std::optional<bool> focused; // set when the focus changed
     std::optional<bool> paused;  // set when the application went to the background or came back
     bool quit = false;           // the window was closed or the process was asked to end
+    bool redraw = false;         // the picture on screen was lost (uncovered, resized) and must be drawn again
 };
 
 /// Where the engine's frame gets its events: the window, or the driver's script.

@@ -20,7 +20,7 @@ struct HttpRequest
 {
     std::string method = "GET";
     std::string url;
-    std::vector<std::pair<std::string, std::string>> headers; // sent in this order
+    std::vector<std::pair<std::string, std::string>> headers; // a later one replaces one of the same name
     std::string body;                                         // raw bytes; sent when not empty
 };
 

@@ -40,6 +40,9 @@ public:
     virtual void CancelAll() = 0;    // every scheduled and every shown one
     virtual void CancelAllShown() = 0;
     [[nodiscard]] virtual Event<int>& Received() = 0;
+
+    /// Shows the reminders that have fallen due by `now`. The engine calls it each frame with its clock.
+    virtual void Update(std::chrono::system_clock::time_point now) = 0;
 };
 
 } // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine
+{
+
+void Graphic::SetColor(glm::vec4 color)
+{
+    if (_color == color)
+        return;
+    _color = color;
+    MarkVisualChange();
+}
+
+bool Graphic::Hits(glm::vec2 worldPoint) const
+{
+    const auto& rect = Rect();
+    return rect.LocalRect().Contains(rect.WorldToLocalPoint(worldPoint));
+}
+
+void Graphic::CopyGraphic(const Graphic& from)
+{
+    _color = from._color;
+    _raycastTarget = from._raycastTarget;
+}
+
+} // namespace engine
