@@ -2,6 +2,7 @@
 
 #include "bridge/core/INativeApi.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ public:
                           const std::optional<std::string>& gameCallbackMethod) override
     {
         calls.push_back({nativeMethod, encodedData, gameCallbackMethod});
+        if (const auto reply = autoReplies.find(nativeMethod.value_or("")); reply != autoReplies.end() && gameCallbackMethod)
+            Invoke(*gameCallbackMethod, reply->second);
     }
 
     /// The plug-in calls the game.
@@ -45,6 +48,8 @@ public:
                 return Invoke(*call->replyName, data);
     }
 
+    /// Operations that the plug-in answers at once, with this data.
+    std::map<std::string, std::string> autoReplies;
     int setups = 0;
     std::vector<Call> calls;
 
