@@ -8,6 +8,7 @@
 #include "support/RecordingLog.h"
 
 #include <gtest/gtest.h>
+
 #include <mutex>
 
 namespace backend::test

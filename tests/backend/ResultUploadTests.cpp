@@ -114,7 +114,8 @@ TEST_F(ResultUpload, TheDailyFileCarriesTheDayAfterTheFlag)
     expected.push_back(0);
     expected << FirstId << 20260328 << 61 << "2026-03-28T10:00:00";
     expected.push_back(0);
-    expected << "-1" << "2026-03-28";
+    expected << "-1"
+             << "2026-03-28";
     EXPECT_EQ(files.Bytes(DailyFile), expected);
     Restart();
     stats->CheckAllControllersForSend();
