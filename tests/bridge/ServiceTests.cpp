@@ -148,3 +148,25 @@ TEST_F(DelayedInterstitial, ShowsWhenTheGameSaysSoOnce)
 }
 
 } // namespace bridge::test
+
+namespace bridge::test
+{
+
+TEST_F(Services, TaskFormsCompleteWithTheReplyAndNeverFail)
+{
+    auto rewarded = facade.Ads().ShowRewardedAsync("customize");
+    auto consent = facade.GDPR().IsConsentRequiredAsync();
+    auto web = facade.External().OpenWebViewAsync("https://example.org/privacy");
+    EXPECT_FALSE(rewarded.IsDone());
+    native->Reply("Ads.ShowRewarded", R"({"wasShown":true,"shouldReward":false})");
+    native->Reply("GDPR.IsConsentRequired", "}{");
+    native->Reply("External.OpenWebView", "");
+    ASSERT_TRUE(rewarded.IsDone() && consent.IsDone() && web.IsDone());
+    const auto result = rewarded.Result();
+    EXPECT_TRUE(result.WasShown);
+    EXPECT_FALSE(result.ShouldReward);
+    EXPECT_FALSE(consent.Failed());
+    EXPECT_FALSE(consent.Result()) << "a broken reply gives the default";
+}
+
+} // namespace bridge::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/api/InterOpNetwork.h"
+#include "bridge/core/Awaited.h"
 #include "bridge/core/JsonCodec.h"
 #include "bridge/core/Logger.h"
 #include "bridge/network/Endpoint.h"
@@ -38,6 +39,27 @@ public:
 
     void GetBaseDomain(std::function<void(Text)> callback);
     void GetCommonHeaders(std::function<void(std::optional<TextMap>)> callback);
+
+    template <IsRecord ResponseData>
+    engine::Task<std::optional<ResponseData>> GetAsync(const Endpoint& endpoint, const Query& query)
+    {
+        return Awaited<std::optional<ResponseData>>(
+            [&](auto done) { Get<ResponseData>(endpoint, query, std::move(done)); });
+    }
+    template <IsRecord RequestData, IsRecord ResponseData>
+    engine::Task<std::optional<ResponseData>> PostAsync(const Endpoint& endpoint, const RequestData& requestData)
+    {
+        return Awaited<std::optional<ResponseData>>(
+            [&](auto done) { Post<RequestData, ResponseData>(endpoint, requestData, std::move(done)); });
+    }
+    engine::Task<Text> GetBaseDomainAsync()
+    {
+        return Awaited<Text>([this](auto done) { GetBaseDomain(std::move(done)); });
+    }
+    engine::Task<std::optional<TextMap>> GetCommonHeadersAsync()
+    {
+        return Awaited<std::optional<TextMap>>([this](auto done) { GetCommonHeaders(std::move(done)); });
+    }
 
     [[nodiscard]] static std::string BuildUri(const Text& baseDomain, const Endpoint& endpoint, const Query& query);
     [[nodiscard]] static std::string BuildQueryString(const TextMap& query);

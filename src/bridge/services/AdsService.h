@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/api/InterOpAds.h"
+#include "bridge/core/Awaited.h"
 #include "bridge/core/IScheduler.h"
 #include "bridge/core/ITimeSource.h"
 #include "bridge/services/BaseService.h"
@@ -42,6 +43,23 @@ public:
     void GetInterstitialState(const Text& position, std::function<void(InterstitialStateResult)> callback);
     void LogInterstitialFail(const Text& position, const Text& reason);
     void LogInterstitialClientSkipped(const Text& position, const Text& clientReason);
+
+    engine::Task<float> GetBannerHeightAsync()
+    {
+        return Awaited<float>([this](auto done) { GetBannerHeight(std::move(done)); });
+    }
+    engine::Task<InterstitialResult> ShowInterstitialAsync(const Text& position)
+    {
+        return Awaited<InterstitialResult>([&](auto done) { ShowInterstitial(position, std::move(done)); });
+    }
+    engine::Task<RewardedVideoResult> ShowRewardedAsync(const Text& reward)
+    {
+        return Awaited<RewardedVideoResult>([&](auto done) { ShowRewarded(reward, std::move(done)); });
+    }
+    engine::Task<InterstitialStateResult> GetInterstitialStateAsync(const Text& position)
+    {
+        return Awaited<InterstitialStateResult>([&](auto done) { GetInterstitialState(position, std::move(done)); });
+    }
 
     /// Asks for the ad state about once a second until an ad can be shown or `maxLoadTime` seconds have
     /// passed. `onReady` gets the function that shows it; without one the ad is shown at once.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/api/InterOpApp.h"
+#include "bridge/core/Awaited.h"
 #include "bridge/services/BaseService.h"
 
 namespace bridge
@@ -16,6 +17,11 @@ public:
     void Launch(std::function<void()> callback);
     /// Asks once; later calls are answered at once from the first answer.
     void GetAppInfo(std::function<void(std::optional<AppInfo>)> callback);
+
+    engine::Task<> LaunchAsync()
+    {
+        return Awaited([this](auto done) { Launch(std::move(done)); });
+    }
 
 private:
     std::optional<std::optional<AppInfo>> _appInfo;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/api/InterOpExternal.h"
+#include "bridge/core/Awaited.h"
 #include "bridge/services/BaseService.h"
 
 namespace bridge
@@ -16,6 +17,10 @@ public:
     void OpenWebView(const Text& url, std::function<void()> callback)
     {
         InterOp->OpenWebView(url, std::move(callback));
+    }
+    engine::Task<> OpenWebViewAsync(const Text& url)
+    {
+        return Awaited([&](auto done) { OpenWebView(url, std::move(done)); });
     }
 };
 

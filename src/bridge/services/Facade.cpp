@@ -5,15 +5,15 @@ namespace bridge
 
 namespace
 {
-bool Announce(const Logger& logger)
+const Logger* Announced(const Logger& logger)
 {
     logger.Debug("Facade >>> InitServices");
-    return true;
+    return &logger;
 }
 } // namespace
 
 Facade::Facade(FacadeServices services)
-    : _announced(Announce(services.logger)),
+    : _logger(Announced(services.logger)),
       _core(services.logger, services.log, services.guids, std::move(services.transport)),
       _ads(_adsApi, services.scheduler, services.time),
       _game(_gameApi, services.time),

@@ -66,7 +66,7 @@ public:
     [[nodiscard]] InterOpCore& Core() { return _core; }
 
 private:
-    bool _announced;
+    const Logger* _logger; // set first, so that the facade's line comes before everything it builds
     InterOpCore _core;
     InterOpAds _adsApi{_core};
     AdsService _ads;

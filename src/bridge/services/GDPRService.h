@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/api/InterOpGDPR.h"
+#include "bridge/core/Awaited.h"
 #include "bridge/services/BaseService.h"
 
 namespace bridge
@@ -13,6 +14,10 @@ public:
 
     void ReviseConsent() { InterOp->ReviseConsent(); }
     void IsConsentRequired(std::function<void(bool)> callback) { InterOp->IsConsentRequired(std::move(callback)); }
+    engine::Task<bool> IsConsentRequiredAsync()
+    {
+        return Awaited<bool>([this](auto done) { IsConsentRequired(std::move(done)); });
+    }
 };
 
 } // namespace bridge

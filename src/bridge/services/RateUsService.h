@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/api/InterOpRateUs.h"
+#include "bridge/core/Awaited.h"
 #include "bridge/services/BaseService.h"
 #include "bridge/services/ShowCustomPopupEventCompletion.h"
 
@@ -27,6 +28,10 @@ public:
     void CanShowPopup(const Text& spot, std::function<void(bool)> callback)
     {
         InterOp->CanShowPopup(spot, std::move(callback));
+    }
+    engine::Task<bool> CanShowPopupAsync(const Text& spot)
+    {
+        return Awaited<bool>([&](auto done) { CanShowPopup(spot, std::move(done)); });
     }
 
     engine::Event<const ShowCustomPopupEventArgs&> OnShowCustomPopup;

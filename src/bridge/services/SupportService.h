@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/api/InterOpSupport.h"
+#include "bridge/core/Awaited.h"
 #include "bridge/services/BaseService.h"
 
 namespace bridge
@@ -15,6 +16,10 @@ public:
     void IsHelpCenterAvailable(std::function<void(bool)> callback)
     {
         InterOp->IsHelpCenterAvailable(std::move(callback));
+    }
+    engine::Task<bool> IsHelpCenterAvailableAsync()
+    {
+        return Awaited<bool>([this](auto done) { IsHelpCenterAvailable(std::move(done)); });
     }
 };
 
