@@ -3,6 +3,8 @@
 #include "backend/levelconfig/LevelConfigNetworkController.h"
 #include "backend/stats/ResultPostControllers.h"
 
+#include <fstream>
+
 namespace backend::test
 {
 
@@ -155,6 +157,22 @@ TEST(DailyList, ReadsAsTextForTheLog)
 {
     DailyChallengeData data{std::vector<DailyChallengeDaily>{{"a1", "2026-03-01", 9}, {"-1", "2026-03-02", 20260302}}};
     EXPECT_EQ(data.ToString(), "2026-03-01|a1|9, 2026-03-02|-1|20260302");
+}
+
+} // namespace backend::test
+
+namespace backend::test
+{
+
+TEST_F(DocumentLoad, TheShippedDefaultIsAValidConfiguration)
+{
+    std::ifstream file(QUORENDIL_ASSETS "/DefaultData/LevelConfig.json");
+    ASSERT_TRUE(file) << "the asset build makes it";
+    defaultText = std::string(std::istreambuf_iterator<char>(file), {});
+    const auto config = LoadConfig([&] { Fail(); });
+    ASSERT_TRUE(config);
+    EXPECT_FALSE(config->data->solvableDealIds->empty());
+    EXPECT_LT(config->data->range.end, INT32_MAX) << "the draw's exclusive bound is the end plus one";
 }
 
 } // namespace backend::test
