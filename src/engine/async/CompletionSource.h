@@ -25,6 +25,12 @@ struct CompletionState
 
     [[nodiscard]] bool Completed() const { return value || failure; }
     void ResumeAll();
+    Stored<T> Take() const
+    {
+        if (!value) // completed, so failed
+            std::rethrow_exception(failure);
+        return *value;
+    }
 };
 
 template <typename T>
@@ -103,10 +109,10 @@ private:
     static Task<T> WaitFor(std::shared_ptr<detail::CompletionState<T>> state)
     {
         co_await detail::SourceWait<T>(state);
-        if (state->failure)
-            std::rethrow_exception(state->failure);
-        if constexpr (!std::is_void_v<T>)
-            co_return *state->value;
+        if constexpr (std::is_void_v<T>)
+            state->Take();
+        else
+            co_return state->Take();
     }
 
     void Resume()

@@ -152,7 +152,8 @@ struct Promise : PromiseBase
     }
     T Take()
     {
-        Rethrow();
+        if (!value) // a finished body either returned a value or failed
+            std::rethrow_exception(failure);
         return std::move(*value);
     }
 };

@@ -34,8 +34,13 @@ struct WaitCondition
         Pass,         // the next pass over the waits, in this frame if it has not run yet
         Predicate,    // `predicate` answers true
     };
-    Kind kind = Kind::Pass;
-    double due = 0;
+    explicit WaitCondition(Kind kind, double due = 0, std::function<bool()> predicate = {})
+        : kind(kind), due(due), predicate(std::move(predicate))
+    {
+    }
+
+    Kind kind;
+    double due;
     std::function<bool()> predicate;
 };
 
@@ -155,8 +160,11 @@ private:
     Task<> Adopt(Task<T> task);
     void ReportFailure(std::exception_ptr failure);
     void PruneAdopted();
+    void ResumeIfDue(std::size_t index, const FrameTime& frame);
     void Unregister(detail::FrameWait* wait);
-    void Strand(detail::AwayJob job);
+    std::vector<detail::AwayJob> TakeFinished();
+    /// A job is back on the main thread: answers whether it lives on (an orphan is destroyed).
+    bool Land(const detail::AwayJob& job);
     [[nodiscard]] bool OnMainThread() const { return std::this_thread::get_id() == _mainThread; }
     bool SendToWorker(detail::AwayJob job);
     void SendToMain(detail::AwayJob job);
@@ -216,7 +224,7 @@ Task<std::invoke_result_t<F&>> Tasks::RunOnWorker(F work)
         failure = std::current_exception();
     }
     co_await ToMain();
-    if (failure)
+    if (!result)
         std::rethrow_exception(failure);
     if constexpr (!std::is_void_v<R>)
         co_return std::move(*result);

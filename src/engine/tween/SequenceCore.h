@@ -45,8 +45,9 @@ private:
 
     void Place(double at, std::shared_ptr<TweenCore> tween);
     void MoveTo(double time);
-    void Drive(Child& child, double time);
-    void FireCallbacks(double from, double to);
+    void Reach(const Callback& callback, double from, double to);
+    void DriveAll(double time, bool startsToo);
+    void Drive(Child& child, double time, bool startsToo);
     void Rewind();
 
     std::vector<Child> _children;

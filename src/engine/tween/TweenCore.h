@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -97,10 +98,13 @@ private:
     void Start();
     void ReachEnd();
     void Finish(State end);
-    void ResumeWaits();
+    void ResumeWaits(bool completed);
+    /// The loop and the fraction of it (turned round on the way back of a yoyo) at `time` after the delay.
+    [[nodiscard]] std::pair<int, double> Locate(double time) const;
+    [[nodiscard]] double Directed(double fraction, int loop) const;
     [[nodiscard]] double Eased(double fraction) const;
-    [[nodiscard]] double EndFraction(int loop) const;
     [[nodiscard]] int CurrentLoop() const;
+    [[nodiscard]] int LastLoop() const;
 
     Log* _log;
     bool _atEnd = false;
