@@ -7,14 +7,16 @@ import json
 import os
 import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ProcessPoolExecutor, ThreadPoolExecutor, wait
 from pathlib import Path
 
 sys.dont_write_bytecode = True
 
 import art
+import resources
 
 SOURCES = Path(__file__).resolve().parent
+WORKERS = min(8, os.cpu_count() or 1)
 
 
 class Output:
@@ -56,10 +58,43 @@ def render_picture(output, picture):
 
 def build_pictures(output):
     pictures = list(art.all_pictures())
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
+    with ThreadPoolExecutor(WORKERS) as pool:
         list(pool.map(lambda picture: render_picture(output, picture), pictures))
     catalogue = {p.name: {"size": [p.width, p.height], "border": p.border or [0, 0, 0, 0]} for p in pictures}
     output.put("Pictures.json", json.dumps(catalogue, sort_keys=True).encode())
+
+
+def render_sound(name, path):
+    from audio import clips, files, music
+
+    if name == "music":
+        files.write_ogg(path, music.compose())
+    else:
+        files.write_wav(path, clips.SOUND_FILES[name]())
+
+
+def build_sounds(output, pool):
+    """Starts the clips that changed on `pool`; a change to any sound source makes them all again."""
+    from audio import clips
+
+    source = b"".join(path.read_bytes() for path in sorted((SOURCES / "audio").glob("*.py")))
+    jobs = []
+    queue = lambda name: lambda path: jobs.append(pool.submit(render_sound, name, path))
+    output.make(resources.audio_config()["music"], source + b"music", queue("music"))
+    for name in clips.SOUND_FILES:
+        output.make(resources.sound_file(name), source + name.encode(), queue(name))
+    return jobs
+
+
+def build_texts(output):
+    for path in sorted((SOURCES / "texts").glob("*.json")):
+        table = json.loads(path.read_text())
+        output.put(f"Texts/{path.name}", resources.encode(table))
+
+
+def build_resources(output):
+    for name, value in resources.all_resources():
+        output.put(f"Resources/{name}", resources.encode(value))
 
 
 def copy_data(output):
@@ -73,8 +108,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("folder", type=Path, help="where the run-time files go")
     output = Output(parser.parse_args().folder.resolve())
-    build_pictures(output)
-    copy_data(output)
+    with ProcessPoolExecutor(WORKERS) as pool:
+        sounds = build_sounds(output, pool)  # the music takes longest, so it starts first
+        build_pictures(output)
+        build_texts(output)
+        build_resources(output)
+        copy_data(output)
+        for job in wait(sounds).done:
+            job.result()
     output.close()
 
 

@@ -82,9 +82,7 @@ Driver::Driver(const Startup& startup, engine::ILogSink& sink)
                                     *_screen};
     _engine = std::make_unique<engine::Engine>(services, _log, startup.assets);
     _engine->GetPictures().SetDensity(static_cast<float>(startup.options.screen.x) / 1125);
-    TitleScreen::Register(_engine->GetScenes(),
-                          {_engine->GetPictures(), _engine->GetFonts(), _engine->GetInput(), _engine->App(), _log});
-    _engine->GetScenes().Load(TitleScreen::SceneName);
+    TitleScreen::Open(*_engine);
     RunFrame();
 }
 

@@ -47,7 +47,7 @@ bool Touchable(const engine::Node& node)
 
 double Round(float value)
 {
-    return std::round(value * 10) / 10;
+    return std::round(static_cast<double>(value) * 10) / 10;
 }
 
 void Walk(engine::Node& node, const std::function<void(engine::Node&)>& visit)

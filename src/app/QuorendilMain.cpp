@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv)
 {
-    auto checked = app::Startup::Check({argv + 1, argv + argc}, false);
+    auto checked = app::Startup::Check({argv + 1, argv + argc}, false, app::Startup::AssetsBesideProgram());
     if (auto* exit = std::get_if<app::Options::Exit>(&checked))
         return app::Finish(*exit);
     curl_global_init(CURL_GLOBAL_DEFAULT);

@@ -21,13 +21,19 @@ std::filesystem::path ProgramFolder()
 
 } // namespace
 
-std::variant<Startup, Options::Exit> Startup::Check(const std::vector<std::string>& arguments, bool driver)
+std::filesystem::path Startup::AssetsBesideProgram()
+{
+    return ProgramFolder() / "assets";
+}
+
+std::variant<Startup, Options::Exit> Startup::Check(const std::vector<std::string>& arguments, bool driver,
+                                                    const std::filesystem::path& assets)
 {
     const std::string program = driver ? "quorendil-drive" : "quorendil";
     auto parsed = Options::Parse(arguments, driver);
     if (auto* exit = std::get_if<Options::Exit>(&parsed))
         return *exit;
-    Startup startup{std::get<Options>(std::move(parsed)), {}, ProgramFolder() / "assets"};
+    Startup startup{std::get<Options>(std::move(parsed)), {}, assets};
     std::error_code error;
     if (startup.options.configGiven && !std::filesystem::is_regular_file(startup.options.configFile, error))
         return Options::Exit{

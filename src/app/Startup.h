@@ -17,7 +17,11 @@ struct Startup
     std::filesystem::path assets;
 
     /// The checked start, or how to end at once (help, version, or one line on what is wrong, with its exit code).
-    static std::variant<Startup, Options::Exit> Check(const std::vector<std::string>& arguments, bool driver);
+    /// `assets`: where the program's assets should be.
+    static std::variant<Startup, Options::Exit> Check(const std::vector<std::string>& arguments, bool driver,
+                                                      const std::filesystem::path& assets);
+    /// The assets folder beside the running program.
+    static std::filesystem::path AssetsBesideProgram();
 };
 
 /// Prints an exit's text where it belongs and answers its exit code.

@@ -1,19 +1,33 @@
 #include "app/TitleScreen.h"
 
 #include "engine/core/Log.h"
-#include "engine/resources/Pictures.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Application.h"
-#include "engine/ui/Image.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/NodeTweens.h"
 
 namespace app
 {
 
-TitleScreen::TitleScreen(engine::Node& button, const Needs& needs) : Component(button), _needs(needs) {}
+TitleScreen::TitleScreen(engine::Node& node, const Needs& needs, engine::Button& play, engine::Node& logo)
+    : Component(node), _needs(needs), _play(play), _logo(logo)
+{
+}
 
 void TitleScreen::Start()
 {
+    _playClicked = _play.OnClick.Subscribe([this] { Play(); });
+    // The logo grows into place as it fades in.
+    if (auto* graphic = _logo.GetComponent<engine::Graphic>())
+    {
+        graphic->SetAlpha(0);
+        engine::Fade(_needs.tweens, *graphic, 1, 0.5);
+    }
+    _logo.Rect().SetLocalScale({0.6f, 0.6f, 1});
+    engine::Scale(_needs.tweens, _logo.Rect(), 1, 0.5).SetEase(engine::Ease::OutBack);
     _needs.log.Debug("title screen shown, play button at {} of the height", PlayButtonFromTop);
 }
 
@@ -23,29 +37,10 @@ void TitleScreen::Update(const engine::FrameTime&)
         _needs.application.Quit();
 }
 
-void TitleScreen::OnPointerDown(const engine::PointerEventData&)
+void TitleScreen::Play()
 {
-    ShowPressed(true);
-}
-
-void TitleScreen::OnPointerUp(const engine::PointerEventData&)
-{
-    ShowPressed(false);
-}
-
-void TitleScreen::OnPointerClick(const engine::PointerEventData&)
-{
-    _needs.log.Debug("{} clicked", GetNode().Name());
-}
-
-void TitleScreen::ShowPressed(bool pressed)
-{
-    auto* image = GetNode().GetComponent<engine::Image>();
-    const char* picture = pressed ? "UI/ButtonGoldPressed" : "UI/ButtonGold";
-    if (image && _needs.pictures.Has(picture))
-        image->SetSprite(_needs.pictures.Get(picture));
-    else if (image)
-        image->SetColor(pressed ? glm::vec4(0.85f, 0.62f, 0.16f, 1) : glm::vec4(0.97f, 0.75f, 0.25f, 1));
+    _needs.log.Debug("{} clicked", _play.GetNode().Name());
+    engine::PunchScale(_needs.tweens, _play.Rect(), {0.08f, 0.08f, 0}, 0.3, 6);
 }
 
 } // namespace app

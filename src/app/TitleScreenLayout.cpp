@@ -1,9 +1,11 @@
 #include "app/TitleScreen.h"
+#include "engine/core/Engine.h"
 #include "engine/resources/Pictures.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/CanvasScaler.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -58,7 +60,7 @@ void Background(engine::Node& root, engine::Pictures& pictures)
 void FanOfAces(engine::Node& root, engine::Pictures& pictures)
 {
     static constexpr std::array suits{"Spades", "Hearts", "Clubs", "Diamonds"};
-    auto& fan = Place(root, "aces", {0.5f, 0.8f}, {0, 0});
+    auto& fan = Place(root, "aces", {0.5f, 0.75f}, {0, 0});
     for (std::size_t i = 0; i < suits.size(); ++i)
     {
         const auto face = std::string("Cards/Classic/") + suits[i] + ".1";
@@ -76,42 +78,56 @@ void FanOfAces(engine::Node& root, engine::Pictures& pictures)
             image.SetRaycastTarget(false);
         }
         auto& faceNode = card.AddChild("face");
-        faceNode.Rect().SetAnchors({0, 0}, {1, 1});
+        faceNode.Rect().SetAnchors({0, 0}, {1, 1}).SetSizeDelta({0, 0});
         faceNode.AddComponent<engine::Image>(pictures.Get(face)).SetRaycastTarget(false);
     }
 }
 
-void Name(engine::Node& root, engine::Fonts& fonts)
+/// The logo when the assets have it; else the name in gold letters under a fan of aces, and the kind of game.
+engine::Node& Logo(engine::Node& root, engine::Pictures& pictures, engine::Fonts& fonts)
 {
-    auto& title = Label(Place(root, "title", {0.5f, 0.55f}, {1040, 240}), fonts, "Quorendil", "Lato-Black.ttf", 190);
+    auto& logo = Place(root, "logo", {0.5f, 0.58f}, {1080, 446});
+    if (pictures.Has("Brand/Quorendil"))
+    {
+        logo.AddComponent<engine::Image>(pictures.Get("Brand/Quorendil")).SetRaycastTarget(false);
+        return logo;
+    }
+    FanOfAces(logo, pictures);
+    auto& title = Label(Place(logo, "title", {0.5f, 0.3f}, {1040, 240}), fonts, "Quorendil", "Lato-Black.ttf", 190);
     title.SetGradient(std::pair(GoldLight, Gold));
-    auto& subtitle = Label(Place(root, "subtitle", {0.5f, 0.48f}, {1000, 90}), fonts, "Patience", "Lato-Bold.ttf", 64);
+    auto& subtitle = Label(Place(logo, "subtitle", {0.5f, 0.02f}, {1000, 90}), fonts, "Patience", "Lato-Bold.ttf", 64);
     subtitle.SetColor({1, 1, 1, 0.85f});
+    return logo;
 }
 
-void PlayButton(engine::Node& root, const TitleScreen::Needs& needs)
+engine::Button& PlayButton(engine::Node& root, const TitleScreen::Needs& needs)
 {
-    auto& button = Place(root, "playButton", {0.5f, 1 - TitleScreen::PlayButtonFromTop}, {600, 190});
-    auto& image = Picture(button, needs.pictures, "UI/ButtonGold", Gold);
+    auto& node = Place(root, "playButton", {0.5f, 1 - TitleScreen::PlayButtonFromTop}, {600, 190});
+    auto& image = Picture(node, needs.pictures, "UI/ButtonGold", Gold);
     image.SetType(engine::Image::Type::Sliced);
-    auto& label = button.AddChild("playLabel");
-    label.Rect().SetAnchors({0, 0}, {1, 1}).SetAnchoredPosition({0, 6});
+    auto& label = node.AddChild("playLabel");
+    label.Rect().SetAnchors({0, 0}, {1, 1}).SetSizeDelta({0, 0}).SetAnchoredPosition({0, 6});
     Label(label, needs.fonts, "Play", "Lato-Black.ttf", 84).SetColor(Ink);
-    button.AddComponent<TitleScreen>(needs);
+    auto& button = node.AddComponent<engine::Button>(&image);
+    button.SetTints({{1, 1, 1, 1}, {0.82f, 0.76f, 0.66f, 1}, {0.75f, 0.75f, 0.75f, 0.5f}});
+    return button;
 }
 
 } // namespace
 
-void TitleScreen::Register(engine::Scenes& scenes, const Needs& needs)
+void TitleScreen::Open(engine::Engine& engine)
 {
-    scenes.RegisterScene(SceneName, [needs](engine::Node& root) {
+    const Needs needs{engine.GetPictures(), engine.GetFonts(), engine.GetInput(),
+                      engine.GetTweens(),   engine.App(),      engine.GetLog()};
+    engine.GetScenes().RegisterScene(SceneName, [needs](engine::Node& root) {
         root.AddComponent<engine::Canvas>();
         root.AddComponent<engine::CanvasScaler>(TableSize, 0.0f);
         Background(root, needs.pictures);
-        FanOfAces(root, needs.pictures);
-        Name(root, needs.fonts);
-        PlayButton(root, needs);
+        auto& logo = Logo(root, needs.pictures, needs.fonts);
+        auto& play = PlayButton(root, needs);
+        root.AddComponent<TitleScreen>(needs, play, logo);
     });
+    engine.GetScenes().Load(SceneName);
 }
 
 } // namespace app

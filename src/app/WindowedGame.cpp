@@ -83,9 +83,7 @@ int RunWindowedGame(const Startup& startup)
                                     *window};
     engine::Engine engine(services, log, startup.assets);
     engine.GetPictures().SetDensity(Density(*window, options.screen));
-    TitleScreen::Register(engine.GetScenes(),
-                          {engine.GetPictures(), engine.GetFonts(), engine.GetInput(), engine.App(), log});
-    engine.GetScenes().Load(TitleScreen::SceneName);
+    TitleScreen::Open(engine);
     while (engine.Running())
     {
         const auto frameStart = std::chrono::steady_clock::now();

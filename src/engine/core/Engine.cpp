@@ -44,6 +44,8 @@ Engine::~Engine()
 
 bool Engine::Frame()
 {
+    if (_shutDown)
+        return false;
     ReadPlatform();
     if (_shutDown)
         return false;

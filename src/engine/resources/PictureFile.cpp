@@ -3,6 +3,8 @@
 #include <stb_image.h>
 #include <stb_image_resize.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace engine
@@ -10,6 +12,11 @@ namespace engine
 
 namespace
 {
+
+std::size_t PixelBytes(int width, int height)
+{
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
 
 void Premultiply(Bitmap& bitmap)
 {
@@ -23,11 +30,11 @@ void Premultiply(Bitmap& bitmap)
 
 Bitmap Reduce(const Bitmap& source, float scale)
 {
-    Bitmap reduced{std::max(1, static_cast<int>(static_cast<float>(source.width) * scale + 0.5f)),
-                   std::max(1, static_cast<int>(static_cast<float>(source.height) * scale + 0.5f)),
-                   Bitmap::Format::Rgba,
-                   {}};
-    reduced.pixels.resize(static_cast<std::size_t>(reduced.width * reduced.height * 4));
+    const auto scaled = [scale](int pixels) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
+    };
+    Bitmap reduced{scaled(source.width), scaled(source.height), Bitmap::Format::Rgba, {}};
+    reduced.pixels.resize(PixelBytes(reduced.width, reduced.height));
     // Already premultiplied, so the filter mixes colours the way blending will.
     stbir_resize_uint8_generic(source.pixels.data(), source.width, source.height, 0, reduced.pixels.data(),
                                reduced.width, reduced.height, 0, 4, 3, STBIR_FLAG_ALPHA_PREMULTIPLIED, STBIR_EDGE_CLAMP,
@@ -45,7 +52,7 @@ std::optional<Bitmap> ReadPictureFile(const std::filesystem::path& path, float s
     if (!pixels)
         return std::nullopt;
     Bitmap bitmap{width, height, Bitmap::Format::Rgba, {}};
-    bitmap.pixels.assign(pixels.get(), pixels.get() + static_cast<std::size_t>(width * height * 4));
+    bitmap.pixels.assign(pixels.get(), pixels.get() + PixelBytes(width, height));
     Premultiply(bitmap);
     if (scale >= 0.999f)
         return bitmap;

@@ -1,5 +1,6 @@
 #include "engine/resources/Pictures.h"
 
+#include "engine/async/Tasks.h"
 #include "engine/resources/PictureFile.h"
 
 #include <nlohmann/json.hpp>
@@ -45,15 +46,44 @@ std::vector<std::string> Pictures::Names() const
 
 std::shared_ptr<const Sprite> Pictures::Get(const std::string& name)
 {
-    if (const auto found = _loaded.find(name); found != _loaded.end())
-        return found->second;
-    const auto job = JobFor(name);
+    if (auto loaded = Loaded(name))
+        return loaded;
+    const auto job = Required(name);
+    return job ? Accept(name, ReadPictureFile(job->path, job->scale)) : nullptr;
+}
+
+Task<std::shared_ptr<const Sprite>> Pictures::Load(Tasks& tasks, std::string name)
+{
+    if (auto loaded = Loaded(name))
+        co_return loaded;
+    const auto job = Required(name);
     if (!job)
-    {
+        co_return nullptr;
+    auto pixels = co_await tasks.RunOnWorker([job = *job] { return ReadPictureFile(job.path, job.scale); });
+    co_return IsLoaded(name) ? _loaded[name] : Accept(name, std::move(pixels));
+}
+
+Task<> Pictures::Preload(Tasks& tasks, std::vector<std::string> names)
+{
+    std::vector<Task<std::shared_ptr<const Sprite>>> loads;
+    for (auto& name : names)
+        loads.push_back(Load(tasks, std::move(name)));
+    for (auto& load : loads)
+        co_await load;
+}
+
+std::shared_ptr<const Sprite> Pictures::Loaded(const std::string& name) const
+{
+    const auto found = _loaded.find(name);
+    return found == _loaded.end() ? nullptr : found->second;
+}
+
+std::optional<Pictures::Job> Pictures::Required(const std::string& name) const
+{
+    auto job = JobFor(name);
+    if (!job)
         _log->Error("No picture is called {}", name);
-        return nullptr;
-    }
-    return Accept(name, ReadPictureFile(job->path, job->scale));
+    return job;
 }
 
 std::optional<Pictures::Job> Pictures::JobFor(const std::string& name) const

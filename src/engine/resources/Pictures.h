@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "engine/core/Log.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/Sprite.h"
@@ -13,6 +14,8 @@
 
 namespace engine
 {
+
+class Tasks;
 
 /// The pictures of the assets folder: the catalogue `Pictures.json` (name -> size in layout units and
 /// nine-slice border) and the files `Pictures/<name>.png`, drawn at `SourceDensity` pixels per layout unit
@@ -35,6 +38,10 @@ public:
     /// The picture, loaded now if it is not yet; null (and a logged error) for an unknown or unreadable one.
     [[nodiscard]] std::shared_ptr<const Sprite> Get(const std::string& name);
     [[nodiscard]] bool IsLoaded(const std::string& name) const { return _loaded.contains(name); }
+    /// The picture, decoded on a worker when it is not loaded yet.
+    Task<std::shared_ptr<const Sprite>> Load(Tasks& tasks, std::string name);
+    /// Decodes pictures on the workers, one job each, so that later `Get` calls find them ready.
+    Task<> Preload(Tasks& tasks, std::vector<std::string> names);
 
     /// The file to decode for a picture and the scale to reduce it by: what a worker needs.
     struct Job
@@ -55,6 +62,10 @@ private:
         glm::vec2 size{};
         glm::vec4 border{};
     };
+
+    [[nodiscard]] std::shared_ptr<const Sprite> Loaded(const std::string& name) const;
+    /// The job for a picture, or none and a logged error.
+    [[nodiscard]] std::optional<Job> Required(const std::string& name) const;
 
     IRenderer* _renderer;
     Log* _log;

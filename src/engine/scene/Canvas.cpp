@@ -23,6 +23,14 @@ bool Canvas::IsRoot() const
     return !parent || !parent->GetComponentInParents<Canvas>();
 }
 
+bool Canvas::LeftOutOfLayer(const Node& node, bool layerRoot)
+{
+    if (!node.ActiveInHierarchy())
+        return true;
+    const auto* canvas = node.GetComponent<Canvas>();
+    return canvas && !layerRoot && (!canvas->Enabled() || canvas->IsLayer());
+}
+
 float Canvas::ScaleFactor() const
 {
     return GetNode().Rect().WorldScale().y;

@@ -23,6 +23,9 @@ public:
     [[nodiscard]] bool IsRoot() const;
     /// Draws as a layer of its own: a root canvas, or one with its own sorting.
     [[nodiscard]] bool IsLayer() const { return _overrideSorting || IsRoot(); }
+    /// Whether a walk of a layer's nodes (drawing, touches) leaves out `node` and its subtree: inactive, or
+    /// under a disabled canvas, or a layer of its own (unless it is the layer being walked).
+    [[nodiscard]] static bool LeftOutOfLayer(const Node& node, bool layerRoot);
     /// Screen pixels per layout unit.
     [[nodiscard]] float ScaleFactor() const;
 

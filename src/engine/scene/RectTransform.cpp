@@ -25,65 +25,52 @@ glm::vec3 SafeDivide(glm::vec3 a, glm::vec3 b)
 
 RectTransform& RectTransform::SetAnchorMin(glm::vec2 value)
 {
-    _anchorMin = value;
-    return Changed();
+    return Assign(_anchorMin, value);
 }
 
 RectTransform& RectTransform::SetAnchorMax(glm::vec2 value)
 {
-    _anchorMax = value;
-    return Changed();
+    return Assign(_anchorMax, value);
 }
 
 RectTransform& RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max)
 {
-    _anchorMin = min;
-    _anchorMax = max;
-    return Changed();
+    return Assign(_anchorMin, min).Assign(_anchorMax, max);
 }
 
 RectTransform& RectTransform::SetPivot(glm::vec2 value)
 {
-    _pivot = value;
-    return Changed();
+    return Assign(_pivot, value);
 }
 
 RectTransform& RectTransform::SetAnchoredPosition(glm::vec2 value)
 {
-    _anchoredPosition = value;
-    return Changed();
+    return Assign(_anchoredPosition, value);
 }
 
 RectTransform& RectTransform::SetSizeDelta(glm::vec2 value)
 {
-    _sizeDelta = value;
-    return Changed();
+    return Assign(_sizeDelta, value);
 }
 
 RectTransform& RectTransform::SetLocalScale(glm::vec3 value)
 {
-    _localScale = value;
-    return Changed();
+    return Assign(_localScale, value);
 }
 
 RectTransform& RectTransform::SetLocalEulerAngles(glm::vec3 degrees)
 {
-    _euler = degrees;
-    return Changed();
+    return Assign(_euler, degrees);
 }
 
 RectTransform& RectTransform::SetLocalZ(float value)
 {
-    _localZ = value;
-    return Changed();
+    return Assign(_localZ, value);
 }
 
 RectTransform& RectTransform::Stretch()
 {
-    _anchorMin = glm::vec2(0);
-    _anchorMax = glm::vec2(1);
-    _anchoredPosition = _sizeDelta = glm::vec2(0);
-    return Changed();
+    return SetAnchors(glm::vec2(0), glm::vec2(1)).SetAnchoredPosition(glm::vec2(0)).SetSizeDelta(glm::vec2(0));
 }
 
 glm::vec2 RectTransform::OffsetMin() const
@@ -99,17 +86,15 @@ glm::vec2 RectTransform::OffsetMax() const
 RectTransform& RectTransform::SetOffsetMin(glm::vec2 value)
 {
     const auto max = OffsetMax();
-    _sizeDelta = max - value;
-    _anchoredPosition = value + _sizeDelta * _pivot;
-    return Changed();
+    const auto sizeDelta = max - value;
+    return SetSizeDelta(sizeDelta).SetAnchoredPosition(value + sizeDelta * _pivot);
 }
 
 RectTransform& RectTransform::SetOffsetMax(glm::vec2 value)
 {
     const auto min = OffsetMin();
-    _sizeDelta = value - min;
-    _anchoredPosition = min + _sizeDelta * _pivot;
-    return Changed();
+    const auto sizeDelta = value - min;
+    return SetSizeDelta(sizeDelta).SetAnchoredPosition(min + sizeDelta * _pivot);
 }
 
 RectTransform& RectTransform::SetSize(glm::vec2 size)
@@ -129,9 +114,7 @@ glm::vec3 RectTransform::LocalPosition() const
 
 void RectTransform::SetLocalPosition(glm::vec3 value)
 {
-    _anchoredPosition = glm::vec2(value) - AnchorReference(ParentRect());
-    _localZ = value.z;
-    Changed();
+    SetAnchoredPosition(glm::vec2(value) - AnchorReference(ParentRect())).SetLocalZ(value.z);
 }
 
 const glm::mat4& RectTransform::LocalToWorld() const

@@ -87,6 +87,15 @@ private:
     };
 
     RectTransform& Changed();
+    /// Sets a field and reports the change, unless it already held the value.
+    template <typename T>
+    RectTransform& Assign(T& field, const T& value)
+    {
+        if (field == value)
+            return *this;
+        field = value;
+        return Changed();
+    }
     void Invalidate();
     const Cache& Computed() const;
     [[nodiscard]] engine::Rect ParentRect() const;

@@ -38,17 +38,27 @@ void CanvasRenderer::DrawLayer(Node& layer, Painter& painter)
 
 void CanvasRenderer::DrawNode(Node& node, Painter& painter, bool layerRoot)
 {
-    if (!node.ActiveInHierarchy())
+    if (Canvas::LeftOutOfLayer(node, layerRoot))
         return;
-    if (auto* canvas = node.GetComponent<Canvas>(); canvas && !layerRoot && (!canvas->Enabled() || canvas->IsLayer()))
-        return; // hidden, or drawn as a layer of its own
     const auto* group = node.GetComponent<CanvasGroup>();
     const bool grouped = group && group->ActiveAndEnabled();
     if (grouped)
         painter.PushAlpha(group->Alpha(), group->IgnoreParentGroups());
+    PaintGraphics(node, painter);
+    DrawChildren(node, painter);
+    if (grouped)
+        painter.PopAlpha();
+}
+
+void CanvasRenderer::PaintGraphics(Node& node, Painter& painter)
+{
     for (std::size_t i = 0; i < node.ComponentCount(); ++i)
         if (auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i)); graphic && graphic->ActiveAndEnabled())
             graphic->Paint(painter);
+}
+
+void CanvasRenderer::DrawChildren(Node& node, Painter& painter)
+{
     const auto* mask = node.GetComponent<RectMask>();
     const bool masked = mask && mask->ActiveAndEnabled();
     if (masked)
@@ -57,8 +67,6 @@ void CanvasRenderer::DrawNode(Node& node, Painter& painter, bool layerRoot)
         DrawNode(node.Child(i), painter, false);
     if (masked)
         painter.PopClip();
-    if (grouped)
-        painter.PopAlpha();
 }
 
 } // namespace engine

@@ -30,6 +30,8 @@ public:
 private:
     void DrawLayer(Node& layer, Painter& painter);
     void DrawNode(Node& node, Painter& painter, bool layerRoot);
+    static void PaintGraphics(Node& node, Painter& painter);
+    void DrawChildren(Node& node, Painter& painter);
 
     Scenes* _scenes;
     glm::vec4 _clearColor;

@@ -48,17 +48,9 @@ void Send(Node* node, Call call)
             call(*handler);
 }
 
-bool SkippedForHits(const Node& node, bool layerRoot)
-{
-    if (!node.ActiveInHierarchy())
-        return true;
-    const auto* canvas = node.GetComponent<Canvas>();
-    return canvas && !layerRoot && (!canvas->Enabled() || canvas->IsLayer());
-}
-
 void CollectHits(Node& node, glm::vec2 world, std::vector<RaycastHit>& hits, bool layerRoot)
 {
-    if (SkippedForHits(node, layerRoot))
+    if (Canvas::LeftOutOfLayer(node, layerRoot))
         return;
     for (std::size_t i = 0; i < node.ComponentCount(); ++i)
         if (auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i));
@@ -78,26 +70,27 @@ EventSystem::EventSystem(Scenes& scenes) : _scenes(&scenes) {}
 
 void EventSystem::Process(const Input& input, double unscaledTime)
 {
-    if (!_enabled)
-        return;
     for (const auto& touch : input.Touches())
-    {
-        const bool ends = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-        auto pointer = Find(touch.id);
-        if (!pointer && !ends)
-            Press(touch, unscaledTime);
-        else if (pointer)
-        {
-            Move(*pointer, touch.position);
-            if (ends && !pointer->canceled)
-                Release(*pointer, touch.phase == TouchPhase::Ended);
-        }
-        if (!_enabled)
-            return;
-    }
+        if (_enabled)
+            Follow(touch, unscaledTime);
     std::erase_if(_pointers, [](const auto& pointer) { return pointer->released; });
-    if (input.Wheel() != 0)
+    if (_enabled && input.Wheel() != 0)
         Scroll(input.Wheel());
+}
+
+void EventSystem::Follow(const Touch& touch, double now)
+{
+    const bool ends = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    auto pointer = Find(touch.id); // held: a handler may end every pointer
+    if (!pointer)
+    {
+        if (!ends)
+            Press(touch, now);
+        return;
+    }
+    Move(*pointer, touch.position);
+    if (ends && !pointer->canceled)
+        Release(*pointer, touch.phase == TouchPhase::Ended);
 }
 
 void EventSystem::SetEnabled(bool enabled)

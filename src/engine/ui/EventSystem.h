@@ -67,6 +67,7 @@ private:
         bool canceled = false; // the system was switched off by a handler
     };
 
+    void Follow(const Touch& touch, double now);
     void Press(const Touch& touch, double now);
     void Move(Pointer& pointer, glm::vec2 position);
     void Release(Pointer& pointer, bool lifted);

@@ -13,6 +13,14 @@ void Graphic::SetColor(glm::vec4 color)
     MarkVisualChange();
 }
 
+void Graphic::SetTint(glm::vec4 tint)
+{
+    if (_tint == tint)
+        return;
+    _tint = tint;
+    MarkVisualChange();
+}
+
 bool Graphic::Hits(glm::vec2 worldPoint) const
 {
     const auto& rect = Rect();

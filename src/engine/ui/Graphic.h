@@ -21,6 +21,12 @@ public:
     [[nodiscard]] float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { SetColor({_color.r, _color.g, _color.b, alpha}); }
 
+    /// A colour over the graphic's own, as controls show their state (pressed, disabled) with it.
+    [[nodiscard]] glm::vec4 Tint() const { return _tint; }
+    void SetTint(glm::vec4 tint);
+    /// The colour drawn: the colour times the tint.
+    [[nodiscard]] glm::vec4 PaintColor() const { return _color * _tint; }
+
     [[nodiscard]] bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
     /// Whether a screen point given in world space (pixels, y upwards) hits this graphic.
@@ -36,6 +42,7 @@ protected:
 
 private:
     glm::vec4 _color{1, 1, 1, 1};
+    glm::vec4 _tint{1, 1, 1, 1};
     bool _raycastTarget = true;
 };
 

@@ -39,7 +39,7 @@ void Image::SetNativeSize()
 
 void Image::Paint(Painter& painter)
 {
-    const auto color = Color();
+    const auto color = PaintColor();
     if (_sprite && _type == Type::Sliced && _sprite->HasBorder())
         PaintSliced(painter, color);
     else

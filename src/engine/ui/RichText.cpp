@@ -43,20 +43,19 @@ std::optional<float> ParseSize(std::string_view text)
 /// Applies one tag to the stack of looks; false when it is not a tag this text knows.
 bool Apply(std::string_view tag, std::vector<Look>& looks)
 {
-    auto look = looks.back();
-    if (tag == "b")
-        look.bold = true;
-    else if (tag.starts_with("color=") && (look.color = ParseColor(tag.substr(6))))
-        ;
-    else if (tag.starts_with("size=") && (look.size = ParseSize(tag.substr(5))))
-        ;
-    else if ((tag == "/b" || tag == "/color" || tag == "/size") && looks.size() > 1)
+    if ((tag == "/b" || tag == "/color" || tag == "/size") && looks.size() > 1)
     {
         looks.pop_back();
         return true;
     }
-    else
+    auto look = looks.back();
+    look.bold = look.bold || tag == "b";
+    const auto color = tag.starts_with("color=") ? ParseColor(tag.substr(6)) : std::nullopt;
+    const auto size = tag.starts_with("size=") ? ParseSize(tag.substr(5)) : std::nullopt;
+    if (tag != "b" && !color && !size)
         return false;
+    look.color = color ? color : look.color;
+    look.size = size ? size : look.size;
     looks.push_back(look);
     return true;
 }

@@ -13,6 +13,11 @@ namespace engine
 namespace
 {
 
+std::size_t Index(int x, int y, int width)
+{
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+
 /// Lays `pixels` (coverage) over `into` (premultiplied RGBA) at a place, in a colour per row.
 template <typename RowColor>
 void Composite(Bitmap& into, const Bitmap& pixels, int left, int top, RowColor rowColor)
@@ -22,11 +27,11 @@ void Composite(Bitmap& into, const Bitmap& pixels, int left, int top, RowColor r
         const glm::vec4 color = rowColor(top + y);
         for (int x = std::max(0, -left); x < pixels.width && left + x < into.width; ++x)
         {
-            const float a = pixels.pixels[static_cast<std::size_t>(y * pixels.width + x)] / 255.0f * color.a;
-            auto* out = &into.pixels[static_cast<std::size_t>(((top + y) * into.width + left + x) * 4)];
+            const float a = static_cast<float>(pixels.pixels[Index(x, y, pixels.width)]) / 255.0f * color.a;
+            auto* out = &into.pixels[Index(left + x, top + y, into.width) * 4];
             const glm::vec4 source{color.r * a, color.g * a, color.b * a, a};
             for (int c = 0; c < 4; ++c)
-                out[c] = static_cast<std::uint8_t>(std::lround(source[c] * 255 + out[c] * (1 - a)));
+                out[c] = static_cast<std::uint8_t>(std::lround(source[c] * 255 + static_cast<float>(out[c]) * (1 - a)));
         }
     }
 }
@@ -55,8 +60,7 @@ void Text::SetFont(std::string regular, std::string bold)
 
 void Text::SetFontSize(float layoutUnits)
 {
-    _fontSize = layoutUnits;
-    Changed();
+    Set(_fontSize, layoutUnits);
 }
 
 void Text::SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical)
@@ -68,20 +72,17 @@ void Text::SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical)
 
 void Text::SetWrap(bool wrap)
 {
-    _wrap = wrap;
-    Changed();
+    Set(_wrap, wrap);
 }
 
 void Text::SetRichText(bool rich)
 {
-    _rich = rich;
-    Changed();
+    Set(_rich, rich);
 }
 
 void Text::SetLineSpacing(float factor)
 {
-    _lineSpacing = factor;
-    Changed();
+    Set(_lineSpacing, factor);
 }
 
 void Text::SetShrinkToFit(bool shrink, float minSize)
@@ -93,8 +94,7 @@ void Text::SetShrinkToFit(bool shrink, float minSize)
 
 void Text::SetGradient(std::optional<std::pair<glm::vec4, glm::vec4>> topAndBottom)
 {
-    _gradient = topAndBottom;
-    Changed();
+    Set(_gradient, topAndBottom);
 }
 
 const TextLayout& Text::Layout()
@@ -120,7 +120,7 @@ void Text::Paint(Painter& painter)
     if (_textureStale || _bakedColor != Color())
         Bake(painter.Renderer());
     if (_texture)
-        painter.Quad(Rect().LocalToWorld(), Rect().LocalRect(), _texture.get(), {}, {1, 1, 1, 1});
+        painter.Quad(Rect().LocalToWorld(), Rect().LocalRect(), _texture.get(), {}, Tint());
 }
 
 std::unique_ptr<Component> Text::CloneTo(Node& target, const CloneMap&) const
@@ -192,7 +192,7 @@ void Text::Bake(IRenderer& renderer)
     Bitmap bitmap{static_cast<int>(box.x), static_cast<int>(box.y), Bitmap::Format::Rgba, {}};
     if (bitmap.Empty())
         return void(_texture = nullptr);
-    bitmap.pixels.assign(static_cast<std::size_t>(bitmap.width * bitmap.height * 4), 0);
+    bitmap.pixels.assign(Index(0, bitmap.height, bitmap.width) * 4, 0);
     const float top = _layout.runs.empty() ? 0 : _layout.runs.front().baseline;
     for (const auto& run : _layout.runs)
     {
@@ -204,8 +204,8 @@ void Text::Bake(IRenderer& renderer)
                   static_cast<int>(std::lround(run.baseline - font.ascent)), [&](int row) {
                       if (!_gradient)
                           return base;
-                      const float t =
-                          std::clamp((row - (top - font.ascent)) / std::max(1.0f, _layout.height), 0.0f, 1.0f);
+                      const float t = std::clamp(
+                          (static_cast<float>(row) - (top - font.ascent)) / std::max(1.0f, _layout.height), 0.0f, 1.0f);
                       return base * (_gradient->first + (_gradient->second - _gradient->first) * t);
                   });
     }

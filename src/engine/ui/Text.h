@@ -45,6 +45,12 @@ public:
 
 private:
     void Changed();
+    template <typename T>
+    void Set(T& field, T value)
+    {
+        field = std::move(value);
+        Changed();
+    }
     [[nodiscard]] float PixelsPerUnit() const;
     [[nodiscard]] TextLayout LayOut(float size, float pixelsPerUnit) const;
     void Fit(float pixelsPerUnit);

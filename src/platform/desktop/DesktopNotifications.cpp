@@ -43,12 +43,15 @@ void DesktopNotifications::Schedule(const engine::Notification& notification)
 
 void DesktopNotifications::Cancel(int id)
 {
+    _cancelled.insert(id);
     _scheduled.erase(id);
     Close(id);
 }
 
 void DesktopNotifications::CancelAll()
 {
+    for (const auto& [id, notification] : _scheduled)
+        _cancelled.insert(id);
     _scheduled.clear();
     CancelAllShown();
 }
@@ -62,6 +65,7 @@ void DesktopNotifications::CancelAllShown()
 void DesktopNotifications::Update(std::chrono::system_clock::time_point now)
 {
     std::vector<engine::Notification> due; // shown after the walk: a handler of `Received` may cancel any of them
+    _cancelled.clear();
     for (auto it = _scheduled.begin(); it != _scheduled.end();)
     {
         auto& notification = it->second;
@@ -76,7 +80,8 @@ void DesktopNotifications::Update(std::chrono::system_clock::time_point now)
         it = notification.repeatInterval ? std::next(it) : _scheduled.erase(it);
     }
     for (const auto& notification : due)
-        Show(notification);
+        if (!_cancelled.contains(notification.id))
+            Show(notification);
 }
 
 void DesktopNotifications::Show(const engine::Notification& notification)

@@ -4,6 +4,7 @@
 #include "engine/services/INotifications.h"
 
 #include <map>
+#include <set>
 
 namespace platform::desktop
 {
@@ -38,6 +39,7 @@ private:
     bool _available;
     std::map<int, engine::Notification> _scheduled;
     std::map<int, void*> _shown; // the daemon's notification objects by id
+    std::set<int> _cancelled;    // during this update, so that a reminder cancelled by a handler is not shown
     engine::Event<int> _received;
 };
 

@@ -114,14 +114,22 @@ void SdlRenderer::BeginFrame(glm::vec4 clearColor)
 
 void SdlRenderer::Draw(const engine::DrawCommand& command)
 {
+    if (!command.texture && command.rotationDegrees == 0)
+    {
+        Fill(command.destination, command.color);
+        return;
+    }
     const auto& texture = static_cast<const SdlTexture&>(command.texture ? *command.texture : *_white);
     const auto& c = command.color;
     const float tint = _software ? 1.0f : c.a; // premultiplied: the colour fades with the alpha
     SDL_SetTextureColorMod(texture.Get(), Byte(c.r * tint), Byte(c.g * tint), Byte(c.b * tint));
     SDL_SetTextureAlphaMod(texture.Get(), Byte(c.a));
     const auto& s = command.source;
-    const SDL_Rect source{static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(s.width),
-                          static_cast<int>(s.height)};
+    // Rounded at both edges, so that neighbouring slices of one picture meet without a gap.
+    const int left = static_cast<int>(std::lround(s.x));
+    const int top = static_cast<int>(std::lround(s.y));
+    const SDL_Rect source{left, top, static_cast<int>(std::lround(s.x + s.width)) - left,
+                          static_cast<int>(std::lround(s.y + s.height)) - top};
     const bool whole = s.width <= 0 || s.height <= 0 || !command.texture;
     auto d = command.destination;
     const bool mirrored = d.width < 0;
@@ -130,9 +138,27 @@ void SdlRenderer::Draw(const engine::DrawCommand& command)
         d.x += d.width;
         d.width = -d.width;
     }
+    if (command.rotationDegrees == 0) // edges on whole pixels: the slices of one picture meet without a seam
+    {
+        const float right = std::round(d.x + d.width);
+        const float bottom = std::round(d.y + d.height);
+        d.x = std::round(d.x);
+        d.y = std::round(d.y);
+        d.width = right - d.x;
+        d.height = bottom - d.y;
+    }
     const SDL_FRect destination{d.x, d.y, d.width, d.height};
     SDL_RenderCopyExF(_renderer, texture.Get(), whole ? nullptr : &source, &destination, command.rotationDegrees,
                       nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+/// A plain rectangle. The software renderer loses a stretched picture that a clip cuts, so fills are not pictures.
+void SdlRenderer::Fill(engine::PixelRect rect, glm::vec4 color)
+{
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    const SDL_FRect area{std::min(rect.x, rect.x + rect.width), rect.y, std::abs(rect.width), rect.height};
+    SDL_RenderFillRectF(_renderer, &area);
 }
 
 void SdlRenderer::SetClip(std::optional<engine::PixelRect> clip)

@@ -36,11 +36,13 @@ public:
     [[nodiscard]] int FramesDrawn() const { return _framesDrawn; }
 
 private:
+    void Fill(engine::PixelRect rect, glm::vec4 color);
+
     SDL_Renderer* _renderer;
     glm::ivec2 _screenSize;
     bool _software;
     int _blendMode;
-    std::shared_ptr<engine::ITexture> _white; // filled rectangles are drawn with it, so they rotate too
+    std::shared_ptr<engine::ITexture> _white; // turned filled rectangles are drawn with it
     int _framesDrawn = 0;
 };
 
