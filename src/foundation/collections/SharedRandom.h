@@ -21,6 +21,12 @@ public:
     /// In [min, max).
     std::int32_t Random(std::int32_t min, std::int32_t max) { return _random.Next(min, max); }
 
+    /// In [min, max], both ends possible.
+    float Range(float min, float max)
+    {
+        return min + (max - min) * static_cast<float>(_random.InternalSample() / 2147483646.0);
+    }
+
     template <typename List>
     void Shuffle(List& list)
     {

@@ -31,17 +31,7 @@ public:
 
     /// Makes sure the folder exists. A failure is logged and the game goes on: the value then lives in
     /// memory and its saves answer false.
-    void CheckStorageFolder()
-    {
-        try
-        {
-            _binary.CreateDirectory(std::filesystem::path(VALUES_FOLDER_NAME));
-        }
-        catch (const std::filesystem::filesystem_error& error)
-        {
-            _log.Warning("The folder of the file values cannot be made: {}", error.what());
-        }
-    }
+    void CheckStorageFolder() { _binary.CreateDirectoryLogged(std::filesystem::path(VALUES_FOLDER_NAME), _log); }
 
     virtual void Save() = 0;
     virtual T Load(T defaultValue) = 0;

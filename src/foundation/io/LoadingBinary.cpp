@@ -59,6 +59,31 @@ void LoadingBinary::CreateDirectory(const std::filesystem::path& path)
         _files.CreateDirectory(path);
 }
 
+bool LoadingBinary::RemoveLogged(const std::filesystem::path& path, engine::Log& log)
+{
+    try
+    {
+        return Remove(path);
+    }
+    catch (const std::filesystem::filesystem_error& error)
+    {
+        log.Warning("{} cannot be removed: {}", path.string(), error.what());
+        return false;
+    }
+}
+
+void LoadingBinary::CreateDirectoryLogged(const std::filesystem::path& path, engine::Log& log)
+{
+    try
+    {
+        CreateDirectory(path);
+    }
+    catch (const std::filesystem::filesystem_error& error)
+    {
+        log.Warning("The folder {} cannot be made: {}", path.string(), error.what());
+    }
+}
+
 std::vector<std::string> LoadingBinary::GetFileSaves(const std::filesystem::path& directory) const
 {
     std::vector<std::string> saves;

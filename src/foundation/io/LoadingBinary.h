@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/services/IFiles.h"
 #include "foundation/io/BinaryReader.h"
 #include "foundation/io/BinaryWriter.h"
@@ -40,6 +41,10 @@ public:
     /// Creates the folder with its missing parents. A creation that fails throws
     /// `std::filesystem::filesystem_error`: the caller logs it and goes on.
     void CreateDirectory(const std::filesystem::path& path);
+    /// For the game's flows, which a failed removal or folder must not cut short: the failure is logged as
+    /// a warning and the flow goes on. `RemoveLogged` answers whether a file was removed.
+    bool RemoveLogged(const std::filesystem::path& path, engine::Log& log);
+    void CreateDirectoryLogged(const std::filesystem::path& path, engine::Log& log);
     /// The full paths of the files in the folder.
     [[nodiscard]] std::vector<std::string> GetFileSaves(const std::filesystem::path& directory) const;
 

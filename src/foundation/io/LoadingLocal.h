@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/async/Task.h"
+#include "engine/async/Tasks.h"
 #include "engine/services/IFiles.h"
 
 #include <filesystem>
@@ -28,6 +30,12 @@ public:
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> LoadFileBytes(const std::filesystem::path& path) const;
     /// The whole file as UTF-8 text without its byte-order mark; nothing for an empty path or a missing file.
     [[nodiscard]] std::optional<std::string> LoadFileString(const std::filesystem::path& path) const;
+
+    /// The same reads on a worker thread, completed on the main thread.
+    engine::Task<std::optional<std::vector<std::uint8_t>>> LoadFileBytesAsync(engine::Tasks& tasks,
+                                                                              std::filesystem::path path) const;
+    engine::Task<std::optional<std::string>> LoadFileStringAsync(engine::Tasks& tasks,
+                                                                 std::filesystem::path path) const;
 
 private:
     engine::IFiles& _files;

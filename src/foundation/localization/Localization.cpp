@@ -27,11 +27,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator)
     }
 }
 
-/// Cuts the next field off the front of `rest`: a quoted one runs to the next quote, any other to the next
-/// comma. An open quote takes what is left of the line. `rest` becomes empty when no field follows.
-std::string_view NextField(std::optional<std::string_view>& rest)
+/// The next field at the front of a line's rest: a quoted one runs to the next quote, any other to the next
+/// comma; an open quote takes what is left. `rest` becomes what follows the comma after it, or nothing.
+std::string_view NextField(std::string_view line, std::optional<std::string_view>& rest)
 {
-    const auto line = *rest;
     const bool quoted = line.starts_with('"');
     const auto start = quoted ? std::size_t{1} : std::size_t{0};
     const auto end = std::min(line.find(quoted ? '"' : ',', start), line.size());
@@ -79,8 +78,11 @@ std::map<std::string, Localization::Table> Localization::ConvertCSV(std::string_
         if (key.empty())
             continue;
         auto rest = comma == std::string_view::npos ? std::nullopt : std::optional(lines[i].substr(comma + 1));
-        for (std::size_t column = 1; column < header.size() && rest; ++column)
-            tables[std::string(header[column])][std::string(key)] = std::string(NextField(rest));
+        for (std::size_t column = 1; column < header.size() && rest.has_value(); ++column)
+        {
+            const auto line = *rest;
+            tables[std::string(header[column])][std::string(key)] = std::string(NextField(line, rest));
+        }
     }
     return tables;
 }

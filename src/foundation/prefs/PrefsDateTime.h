@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
+#include "engine/services/IClock.h"
 #include "foundation/prefs/PrefsValue.h"
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -10,29 +11,27 @@
 namespace foundation
 {
 
-/// A moment, stored as the decimal text of its 64-bit binary form: bits 0 to 61 count 100-nanosecond ticks
-/// since 0001-01-01 00:00 UTC, bits 62 and 63 name the kind (0 unspecified, 1 UTC, 2 local). A local
-/// moment is stored by its UTC ticks, so every kind reads back as the same moment; this kind writes UTC.
-/// Every `Set` writes and raises. A text that is not such a number reads as the default.
-class PrefsDateTime
-    : public PrefsValue<std::chrono::time_point<std::chrono::system_clock,
-                                                std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>>
+/// A date and time, stored as the decimal text of its 64-bit binary form: ticks in bits 0 to 61, the kind in
+/// bits 62 and 63; a local value is stored by its UTC ticks and comes back in local time with the offset in
+/// force when it is read. Every `Set` writes and raises. A text that is not such a number, or whose ticks lie
+/// outside the years 1 to 9999, reads as the default.
+class PrefsDateTime : public PrefsValue<engine::DateTime>
 {
 public:
-    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-    using TimePoint = std::chrono::time_point<std::chrono::system_clock, Ticks>;
-
-    PrefsDateTime(engine::IPreferences& store, std::string key, TimePoint defaultValue)
-        : PrefsValue(store, std::move(key), defaultValue, false)
+    PrefsDateTime(engine::IPreferences& store, const engine::IClock& clock, std::string key,
+                  engine::DateTime defaultValue)
+        : PrefsValue(store, std::move(key), defaultValue, false), _clock(clock)
     {
     }
 
     void Save() override;
-    TimePoint Load(TimePoint defaultValue) override;
+    engine::DateTime Load(engine::DateTime defaultValue) override;
 
-    [[nodiscard]] static std::int64_t ToBinary(TimePoint moment);
-    /// Nothing when the ticks lie outside the years 1 to 9999.
-    [[nodiscard]] static std::optional<TimePoint> FromBinary(std::int64_t binary);
+    /// The binary form of a stored text; nothing for anything else.
+    [[nodiscard]] static std::optional<std::int64_t> ParseBinary(std::string_view text);
+
+private:
+    const engine::IClock& _clock;
 };
 
 } // namespace foundation

@@ -62,6 +62,9 @@ TEST_F(FileValues, RemoveAnswersFalseForAMissingFileAndLetsAFailedDeletionThroug
     EXPECT_FALSE(binary.Remove("y.dat"));
     files.FailOperation(1);
     EXPECT_THROW(binary.Remove("x.dat"), std::filesystem::filesystem_error);
+    files.FailOperation(1);
+    EXPECT_FALSE(binary.RemoveLogged("x.dat", logger)); // the game's flows log it and go on
+    EXPECT_EQ(sink.Count(engine::LogLevel::Warning), 1);
     EXPECT_TRUE(binary.Remove("x.dat"));
     EXPECT_FALSE(binary.Exists("x.dat"));
 }

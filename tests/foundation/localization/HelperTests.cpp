@@ -11,6 +11,7 @@
 #include "foundation/localization/TextureExtensions.h"
 #include "foundation/localization/TimeExtensions.h"
 #include "foundation/localization/Yielders.h"
+#include "support/FakeTextRasterizer.h"
 #include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"
 
@@ -146,15 +147,6 @@ TEST(CustomLogger, ForwardsToTheEngineLogAndNamesTheContext)
     EXPECT_FALSE(CheatManager::CheatsEnabled());
 }
 
-class SilentRasterizer : public engine::ITextRasterizer
-{
-public:
-    int LoadFont(const std::string&, int) override { return 1; }
-    Metrics FontMetrics(int) const override { return {}; }
-    float Measure(int, std::string_view text) const override { return static_cast<float>(text.size()); }
-    engine::Bitmap Rasterize(int, std::string_view) const override { return {}; }
-};
-
 TEST(SceneHelpers, LocalizeTextFillsItsTextOnTheFirstFrameAndCheatsNeverShow)
 {
     support::TempFolder assets;
@@ -165,7 +157,7 @@ TEST(SceneHelpers, LocalizeTextFillsItsTextOnTheFirstFrameAndCheatsNeverShow)
     engine::Localization texts(log, assets.Path());
     ASSERT_TRUE(texts.SetLanguage("en"));
 
-    SilentRasterizer rasterizer;
+    support::FakeTextRasterizer rasterizer;
     engine::Fonts fonts(rasterizer, assets.Path());
     engine::Scenes scenes(log);
     engine::Text* label = nullptr;

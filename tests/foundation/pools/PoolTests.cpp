@@ -1,6 +1,10 @@
+#include "engine/scene/Node.h"
+#include "foundation/pools/ComponentPool.h"
 #include "foundation/pools/DespawnAllMemoryPool.h"
 #include "foundation/pools/Instances.h"
 #include "foundation/pools/Pool.h"
+#include "foundation/ui/SimpleClickButton.h"
+#include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,32 @@ TEST(Instances, MakesEachTypeOnceAndKeepsIt)
     EXPECT_EQ(&instances.Instance<Settings>(), &instances.Instance<Settings>());
     Instances another;
     EXPECT_EQ(another.Instance<Settings>().reads, 0);
+}
+
+class ComponentPools : public support::SceneFixture
+{
+};
+
+TEST_F(ComponentPools, CopiesTheTemplateUnderTheParentAtScaleOne)
+{
+    auto& canvas = AddCanvas("customization");
+    auto& prototype = canvas.AddChild("item");
+    prototype.Rect().SetAnchoredPosition({5, 7}).SetLocalScale({2, 2, 1});
+    prototype.AddChild("preview");
+    auto& item = prototype.AddComponent<SimpleClickButton>();
+    auto& content = canvas.AddChild("content");
+    content.Rect().SetAnchoredPosition({100, 0});
+
+    ComponentPool<SimpleClickButton> pool(item, content);
+    auto* first = pool.Spawn();
+    ASSERT_NE(first, &item);
+    EXPECT_EQ(first->GetNode().Parent(), &content);
+    EXPECT_EQ(first->GetNode().Rect().AnchoredPosition(), glm::vec2(5, 7));
+    EXPECT_EQ(first->GetNode().Rect().LocalScale(), glm::vec3(1, 1, 1));
+    EXPECT_NE(first->GetNode().FindChild("preview"), nullptr);
+    pool.Despawn(first);
+    EXPECT_EQ(pool.Spawn(), first);
+    EXPECT_EQ(content.ChildCount(), 1U);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "foundation/prefs/PrefsFloat.h"
 #include "foundation/prefs/PrefsInt.h"
 #include "foundation/prefs/PrefsString.h"
+#include "support/ManualClock.h"
 #include "support/MemoryPreferences.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@ namespace
 {
 
 using namespace std::chrono_literals;
+using engine::DateTime;
+using engine::DateTimeKind;
 
 class Prefs : public ::testing::Test
 {
@@ -127,34 +130,38 @@ TEST_F(Prefs, NotANumberCountsAsTheSameFloat)
     EXPECT_TRUE(std::isnan(again.Value()));
 }
 
-TEST_F(Prefs, ADateTimeIsItsTicksSinceTheYearOneWithTheKindBits)
+TEST_F(Prefs, ADateTimeIsStoredAsItsBinaryFormAndReadsBackInTheOffsetOfTheDay)
 {
-    const PrefsDateTime::TimePoint unixEpoch{};
-    EXPECT_EQ(PrefsDateTime::ToBinary(unixEpoch), 621'355'968'000'000'000 | (std::int64_t{1} << 62));
+    support::ManualClock clock(DateTime::FromParts(2026, 3, 28, 9, 0, 0, DateTimeKind::Utc), 120min);
+    const auto utc = DateTime::FromParts(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+    PrefsDateTime epoch(store, clock, "epoch", {});
+    epoch.Set(utc);
+    EXPECT_EQ(store.GetString("epoch"), std::to_string(621'355'968'000'000'000 | (std::int64_t{1} << 62)));
 
-    const auto moment = std::chrono::time_point_cast<PrefsDateTime::Ticks>(std::chrono::sys_days{2026y / 3 / 28} + 9h);
-    PrefsDateTime pushed(store, "daily-push", {});
+    const auto pressed = DateTime::FromParts(2026, 3, 28, 10, 30, 0, DateTimeKind::Local);
+    PrefsDateTime pushed(store, clock, "daily-push", {});
     auto counting = Count(pushed);
-    pushed.Set(moment);
-    pushed.Set(moment);
+    pushed.Set(pressed);
+    pushed.Set(pressed);
     EXPECT_EQ(changes, 2);
-    PrefsDateTime reread(store, "daily-push", {});
-    EXPECT_EQ(reread.Value(), moment);
+    const auto stored = std::stoll(*store.GetString("daily-push"));
+    EXPECT_EQ(static_cast<std::uint64_t>(stored) >> 62, 2U); // local
+    EXPECT_EQ(DateTime::FromBinary(stored & 0x3FFF'FFFF'FFFF'FFFF, {}), DateTime::FromParts(2026, 3, 28, 8, 30, 0));
 
-    // a local moment is stored by its UTC ticks with kind 2, and reads as the same moment
-    const auto localBinary = (PrefsDateTime::ToBinary(moment) & 0x3FFF'FFFF'FFFF'FFFF) | std::int64_t{2} << 62;
-    store.SetString("local", std::to_string(localBinary));
-    PrefsDateTime local(store, "local", {});
-    EXPECT_EQ(local.Value(), moment);
+    clock.SetUtcOffset(60min); // the device moved a zone west
+    PrefsDateTime reread(store, clock, "daily-push", {});
+    EXPECT_EQ(reread.Value(), DateTime::FromParts(2026, 3, 28, 9, 30, 0));
+    EXPECT_EQ(reread.Value().Kind(), DateTimeKind::Local);
 }
 
 TEST_F(Prefs, ADateTimeTextThatIsNotATickCountGivesTheDefault)
 {
-    const PrefsDateTime::TimePoint fallback(PrefsDateTime::Ticks(12345));
+    support::ManualClock clock;
+    const auto fallback = DateTime::FromParts(2020, 1, 2);
     for (const char* text : {"", "yesterday", "12 ", "99999999999999999999", "3155378976000000000"})
     {
         store.SetString("d", text);
-        PrefsDateTime value(store, "d", fallback);
+        PrefsDateTime value(store, clock, "d", fallback);
         EXPECT_EQ(value.Value(), fallback) << '"' << text << '"';
     }
 }
