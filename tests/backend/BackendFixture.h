@@ -1,68 +1,77 @@
 #pragma once
 
 #include "bridge/services/Facade.h"
-#include "support/FakeHttp.h"
+#include "engine/services/IFiles.h"
 #include "support/FakeNativeApi.h"
+#include "support/HandAnsweredHttp.h"
 #include "support/ManualScheduler.h"
-#include "support/MemoryFiles.h"
 #include "support/RecordingLog.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <mutex>
+#include <set>
 
 namespace backend::test
 {
 
-/// The in-memory files behind a lock, since the backend reads and writes them on a worker thread; it
-/// counts the writes.
+/// Files in memory behind a lock, since the backend reads and writes them on a worker thread. A write
+/// replaces a file whole and needs its folder, as on the disk; the writes are counted.
 class LockedFiles final : public engine::IFiles
 {
 public:
-    [[nodiscard]] std::filesystem::path DataFolder() const override { return _files.DataFolder(); }
+    [[nodiscard]] std::filesystem::path DataFolder() const override { return "/data"; }
     [[nodiscard]] bool Writable() const override { return true; }
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& path) const override
     {
-        const std::scoped_lock lock(_mutex);
-        return _files.Read(path);
+        return Bytes(path);
     }
     bool Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override
     {
         const std::scoped_lock lock(_mutex);
         ++_writes;
-        return _files.Write(path, bytes);
+        if (!path.parent_path().empty() && !_folders.contains(path.parent_path()))
+            return false;
+        _files[path].assign(bytes.begin(), bytes.end());
+        return true;
     }
     [[nodiscard]] bool Exists(const std::filesystem::path& path) const override
     {
         const std::scoped_lock lock(_mutex);
-        return _files.Exists(path);
+        return _files.contains(path);
     }
     [[nodiscard]] bool DirectoryExists(const std::filesystem::path& path) const override
     {
         const std::scoped_lock lock(_mutex);
-        return _files.DirectoryExists(path);
+        return _folders.contains(path);
     }
     bool Remove(const std::filesystem::path& path) override
     {
         const std::scoped_lock lock(_mutex);
-        return _files.Remove(path);
+        return _files.erase(path) > 0;
     }
     void CreateDirectory(const std::filesystem::path& path) override
     {
         const std::scoped_lock lock(_mutex);
-        _files.CreateDirectory(path);
+        for (auto folder = path; !folder.empty(); folder = folder.parent_path())
+            _folders.insert(folder);
     }
     [[nodiscard]] std::vector<std::filesystem::path> List(const std::filesystem::path& folder) const override
     {
         const std::scoped_lock lock(_mutex);
-        return _files.List(folder);
+        std::vector<std::filesystem::path> paths;
+        for (const auto& [path, bytes] : _files)
+            if (path.parent_path() == folder)
+                paths.push_back(path);
+        return paths;
     }
 
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> Bytes(const std::filesystem::path& path) const
     {
         const std::scoped_lock lock(_mutex);
-        const auto* bytes = _files.Get(path);
-        return bytes ? std::optional(*bytes) : std::nullopt;
+        const auto found = _files.find(path);
+        return found == _files.end() ? std::nullopt : std::optional(found->second);
     }
     [[nodiscard]] std::string Text(const std::filesystem::path& path) const
     {
@@ -72,7 +81,7 @@ public:
     void Put(const std::filesystem::path& path, std::string_view text)
     {
         const std::scoped_lock lock(_mutex);
-        _files.Put(path, {text.begin(), text.end()});
+        _files[path].assign(text.begin(), text.end());
     }
     [[nodiscard]] int Writes() const
     {
@@ -82,7 +91,8 @@ public:
 
 private:
     mutable std::mutex _mutex;
-    support::MemoryFiles _files;
+    std::map<std::filesystem::path, std::vector<std::uint8_t>> _files;
+    std::set<std::filesystem::path> _folders;
     int _writes = 0;
 };
 
@@ -111,7 +121,7 @@ protected:
     support::RecordingLog log;
     LockedFiles files; // outlives the worker thread, which may still be writing at the end of a test
     support::ManualScheduler loop;
-    support::FakeHttp http;
+    support::HandAnsweredHttp http;
     bridge::Logger logger{log.Console()};
     support::FakeNativeApi* native = nullptr;
     bridge::Facade facade{{logger, log.log, loop, loop, loop, http, [this] {

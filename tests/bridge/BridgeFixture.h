@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bridge/services/Facade.h"
-#include "support/FakeHttp.h"
+#include "support/HandAnsweredHttp.h"
 #include "support/FakeNativeApi.h"
 #include "support/ManualScheduler.h"
 #include "support/RecordingLog.h"
@@ -17,7 +17,7 @@ class BridgeFixture : public ::testing::Test
 protected:
     support::RecordingLog log;
     support::ManualScheduler loop;
-    support::FakeHttp http;
+    support::HandAnsweredHttp http;
     Logger logger{log.Console()};
     support::FakeNativeApi* native = nullptr;
     int transportsMade = 0;

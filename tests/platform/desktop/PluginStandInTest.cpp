@@ -1,4 +1,5 @@
 #include "platform/desktop/PluginStandIn.h"
+
 #include "support/RecordingLogSink.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,10 @@ namespace
 class GameSide final : public engine::IJavaInterface
 {
 public:
-    [[nodiscard]] std::string InterfaceName() const override { return "com.brindor.zqplugin.IZqPluginProxyGameDelegate"; }
+    [[nodiscard]] std::string InterfaceName() const override
+    {
+        return "com.brindor.zqplugin.IZqPluginProxyGameDelegate";
+    }
     void Invoke(const std::string& method, const std::vector<engine::JavaString>& arguments) override
     {
         ASSERT_EQ(method, "callGameMethod");
@@ -38,8 +42,8 @@ protected:
     {
         if (!plugin)
         {
-            plugin = std::make_unique<PluginStandIn>(config, PluginStandIn::Identity{"dev-1", "41", "1.0.0"}, tasks, log,
-                                                     [this](const std::string& url) { opened.push_back(url); });
+            plugin = std::make_unique<PluginStandIn>(config, PluginStandIn::Identity{"dev-1", "41", "1.0.0"}, tasks,
+                                                     log, [this](const std::string& url) { opened.push_back(url); });
             plugin->Call("setup", game);
         }
         return *plugin;
@@ -79,7 +83,8 @@ TEST_F(StandIn, SendsTheRemoteConfigurationBeforeItAnswersTheLaunchOnALaterFrame
     EXPECT_TRUE(game->calls.empty());
     Frame();
     ASSERT_EQ(game->calls.size(), 2U);
-    EXPECT_EQ(game->calls[0], (std::vector<engine::JavaString>{"RemoteConfig.Update", R"({"variables":{"winScreenGift":false}})", ""}));
+    EXPECT_EQ(game->calls[0],
+              (std::vector<engine::JavaString>{"RemoteConfig.Update", R"({"variables":{"winScreenGift":false}})", ""}));
     EXPECT_EQ(game->calls[1], (std::vector<engine::JavaString>{"r", std::nullopt, ""}));
 }
 
@@ -119,8 +124,8 @@ TEST_F(StandIn, AnswersEveryOperationAsConfigured)
 
 TEST_F(StandIn, OneWayCallsGoNowhere)
 {
-    for (const auto* method : {"Analytics.SendEvent", "Analytics.UpdateUserProperties", "Game.ReportPause",
-                               "Ads.LogInterstitialFail"})
+    for (const auto* method :
+         {"Analytics.SendEvent", "Analytics.UpdateUserProperties", "Game.ReportPause", "Ads.LogInterstitialFail"})
         Call(method, "{}", std::nullopt);
     Frame();
     EXPECT_TRUE(game->calls.empty());

@@ -8,7 +8,7 @@ namespace support
 {
 
 /// An HTTP client whose requests wait until the test answers them.
-class FakeHttp final : public engine::IHttp
+class HandAnsweredHttp final : public engine::IHttp
 {
 public:
     struct Sent
