@@ -1,7 +1,7 @@
 """The six card backs. Every back is framed by a white margin, so that stacked backs stay readable."""
 
 from . import Picture
-from .svg import GOLD, GOLD_DEEP, GOLD_LIGHT, linear, radial, star_points
+from .svg import GOLD, GOLD_DEEP, GOLD_LIGHT, linear, star_points
 
 W, H = 150, 222
 

@@ -3,7 +3,7 @@
 from . import Picture
 from .backs import lattice_red
 from .cards import classic
-from .svg import GOLD, GOLD_DEEP, GOLD_LIGHT, linear, radial, shadow_filter, suit
+from .svg import GOLD, GOLD_DEEP, linear, radial, shadow_filter, suit
 
 CARD = 'viewBox="0 0 150 222" width="150" height="222"'
 
@@ -48,7 +48,7 @@ def publisher():
         '<path d="M40 150 C40 80 90 40 150 40 C210 40 260 80 260 150" fill="none" stroke="url(#p)" stroke-width="26" stroke-linecap="round"/>'
         '<path d="M90 150 C90 110 116 90 150 90 C184 90 210 110 210 150" fill="none" stroke="#ffffff" stroke-width="18" stroke-linecap="round"/>'
         '<rect x="20" y="150" width="260" height="18" rx="9" fill="#ffffff"/>'
-        '<text x="300" y="152" font-size="96" text-anchor="start" font-family="Lato" font-weight="900" fill="#ffffff" letter-spacing="8">BRINDOR</text>'
+        '<text x="300" y="152" font-size="96" text-anchor="start" font-family="Lato" font-weight="900" fill="#ffffff" letter-spacing="6">BRINDOR</text>'
     )
 
 
@@ -75,6 +75,6 @@ def icon_small():
 
 def pictures():
     yield Picture("Brand/Quorendil", 800, 330, logo())
-    yield Picture("Brand/Brindor", 760, 200, publisher())
+    yield Picture("Brand/Brindor", 830, 200, publisher())
     yield Picture("Brand/AppIcon", 256, 256, app_icon())
     yield Picture("Brand/icon_small", 48, 48, icon_small())

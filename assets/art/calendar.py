@@ -64,8 +64,7 @@ def shine():
     )
 
 
-def lights(rays, width):
-    half = width / 2
+def lights(rays):
     body = []
     for i in range(rays):
         a = math.radians(i * 360 / rays)
@@ -93,7 +92,7 @@ def section_mark(double):
     return (
         f"<defs>{linear('f', [(0, '#ffe08a'), (1, '#e59a1c')])}{linear('b', [(0, '#fff4bf'), (1, GOLD)])}</defs>"
         + stubs
-        + f'<circle cx="48" cy="44" r="34" fill="url(#b)" stroke="#ffffff" stroke-width="4"/>'
+        + '<circle cx="48" cy="44" r="34" fill="url(#b)" stroke="#ffffff" stroke-width="4"/>'
         + f'<circle cx="48" cy="44" r="27" fill="none" stroke="{GOLD_DEEP}" stroke-width="1.5"/>'
     )
 
@@ -115,8 +114,8 @@ def pictures():
     yield Picture("Calendar/DayCellToday", 120, 120, day_cell(True), border=(36, 36, 36, 36))
     yield Picture("Calendar/Stamp", 220, 224, stamp())
     yield Picture("Calendar/Shine", 80, 240, shine())
-    yield Picture("Calendar/Light1", 600, 600, lights(12, 0))
-    yield Picture("Calendar/Light2", 600, 600, lights(18, 0))
+    yield Picture("Calendar/Light1", 600, 600, lights(12))
+    yield Picture("Calendar/Light2", 600, 600, lights(18))
     yield Picture("Calendar/GoldenLight", 400, 400, golden_light())
     yield Picture("Calendar/TrophyShadow", 220, 60, trophy_shadow())
     yield Picture("Calendar/SectionMarkLeft", 96, 88, section_mark(False))

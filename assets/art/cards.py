@@ -1,9 +1,9 @@
 """The three card-face styles, 52 faces each, and the pictures that go with every card."""
 
 from . import Picture
-from .courts import half_figure
+from .courts import defs as court_defs, half_figure
 from .svg import (
-    CARD_EDGE, CARD_WHITE, GOLD, GOLD_DEEP, GOLD_LIGHT, INK, RANK_FONT, SUITS, linear, radial, star_points, suit,
+    CARD_EDGE, CARD_WHITE, GOLD, GOLD_DEEP, GOLD_LIGHT, RANK_FONT, SUITS, linear, radial, star_points, suit,
     suit_colour,
 )
 
@@ -13,8 +13,8 @@ RANKS = {1: "A", 11: "J", 12: "Q", 13: "K"}
 TURN = f'transform="rotate(180 {W / 2} {H / 2})"'
 
 # Pip centres of the numbered cards, top half upright and bottom half turned, as on a printed deck.
-L, C, R = 52, 75, 98
-ROWS4 = (70, 97.3, 124.7, 152)
+L, C, R = 54, 75, 96
+ROWS4 = (66, 96, 126, 156)
 PIPS = {
     2: [(C, 70), (C, 152)],
     3: [(C, 70), (C, 111), (C, 152)],
@@ -24,7 +24,7 @@ PIPS = {
     7: [(x, y) for y in (70, 111, 152) for x in (L, R)] + [(C, 90.5)],
     8: [(x, y) for y in (70, 111, 152) for x in (L, R)] + [(C, 90.5), (C, 131.5)],
     9: [(x, y) for y in ROWS4 for x in (L, R)] + [(C, 111)],
-    10: [(x, y) for y in ROWS4 for x in (L, R)] + [(C, 83.7), (C, 138.3)],
+    10: [(x, y) for y in ROWS4 for x in (L, R)] + [(C, 81), (C, 141)],
 }
 
 
@@ -66,7 +66,7 @@ def pips(suit_name, rank, size, fill):
 def classic_index(suit_name, rank, fill):
     return both_ways(
         rank_text(rank, 24, 41, 42 if rank != 10 else 38, fill)
-        + suit(suit_name, 24, 56, 21, fill)
+        + suit(suit_name, 24, 60, 27, fill)
         + suit(suit_name, 126, 27, 28, fill)
     )
 
@@ -85,14 +85,15 @@ def classic_ace(suit_name, fill):
 def classic_court(suit_name, rank, fill):
     frame = "M22 22 H128 V200 H22 Z"
     figure = (
-        '<g clip-path="url(#half)"><g transform="translate(75 111) scale(0.9) translate(-75 -106)">'
+        '<g clip-path="url(#half)"><g transform="translate(75 111) scale(0.98) translate(-75 -106)">'
         f"{half_figure(rank, suit_name, fill)}</g></g>"
     )
     return (
         f"<defs><clipPath id='frame'><path d='{frame}'/></clipPath>"
         "<clipPath id='half'><path d='M0 0 H150 V104 L0 118 Z'/></clipPath>"
-        f"{linear('ground', [(0, '#fbf1d8'), (1, '#f3e2b8')])}</defs>"
+        f"{linear('ground', [(0, '#fbf1d8'), (1, '#f3e2b8')])}{court_defs(suit_name)}</defs>"
         f'<g clip-path="url(#frame)"><rect x="22" y="22" width="106" height="178" fill="url(#ground)"/>'
+        '<rect x="22" y="22" width="106" height="178" fill="url(#hatch)"/>'
         f"{both_ways(figure)}"
         f'<path d="M22 118 L128 104" stroke="{GOLD_DEEP}" stroke-width="1.2"/></g>'
         f'<path d="{frame}" fill="none" stroke="{GOLD_DEEP}" stroke-width="1.4"/>'
@@ -112,7 +113,7 @@ def classic(suit_name, rank):
     elif rank > 10:
         centre = classic_court(suit_name, rank, fill)
     else:
-        centre = pips(suit_name, rank, 27, fill)
+        centre = pips(suit_name, rank, 27 if rank < 9 else 25, fill)
     return paper("#fffef9", "#f6f1e4") + centre + classic_index(suit_name, rank, fill)
 
 
@@ -160,8 +161,8 @@ def deco_frame():
 def deco_index(suit_name, rank, fill):
     return both_ways(
         f'<rect x="12" y="12" width="28" height="2" fill="{GOLD}"/>'
-        + rank_text(rank, 27, 46, 38 if rank != 10 else 33, fill)
-        + suit(suit_name, 27, 60, 19, fill)
+        + rank_text(rank, 27, 46, 41 if rank != 10 else 35, fill)
+        + suit(suit_name, 27, 65, 27, fill)
         + suit(suit_name, 122, 30, 24, fill)
     )
 
@@ -199,7 +200,7 @@ def deco(suit_name, rank):
     elif rank > 10:
         centre = deco_court(suit_name, rank, fill)
     else:
-        centre = pips(suit_name, rank, 25, fill)
+        centre = pips(suit_name, rank, 25 if rank < 9 else 23, fill)
     return paper("#fdf7e8", "#f4ead2", edge="#bfae86") + deco_frame() + centre + deco_index(suit_name, rank, fill)
 
 

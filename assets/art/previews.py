@@ -7,7 +7,7 @@ from .backgrounds import BACKGROUNDS
 from .backs import BACKS
 from .brand import card_at, scoped
 from .cards import STYLES
-from .svg import GOLD, GOLD_LIGHT, shadow_filter
+from .svg import GOLD_LIGHT, shadow_filter
 
 W, H = 300, 380
 

@@ -1,7 +1,5 @@
 """Twelve monthly trophies, each with its own motif and numeral, at four levels: none yet, bronze, silver, gold."""
 
-import math
-
 from . import Picture
 from .svg import SUIT_PATHS, linear, radial, star_points
 

@@ -1,7 +1,7 @@
 """Buttons, panels, switches, tabs, bars and marks of the screens. Stretchable ones carry nine-slice borders."""
 
 from . import Picture
-from .svg import GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, PANEL, PANEL_EDGE, linear, radial, shadow_filter
+from .svg import GOLD, PANEL, PANEL_EDGE, linear, radial, shadow_filter
 
 
 def pill(w, h, r, fill, extra=""):
@@ -35,7 +35,7 @@ def plain_button():
 def green_button():
     w, h, r = 300, 132, 40
     return (
-        f"<defs>{linear('face', [(0, '#3fae6e'), (1, '#1e7a47')])}{linear('gloss', [(0, '#fff', 0.35), (1, '#fff', 0)])}</defs>"
+        f"<defs>{linear('face', [(0, '#2b8f55'), (1, '#176238')])}{linear('gloss', [(0, '#fff', 0.35), (1, '#fff', 0)])}</defs>"
         f'<rect x="2" y="16" width="{w - 4}" height="{h - 20}" rx="{r}" fill="#000" opacity="0.22"/>'
         f'<rect x="2" y="12" width="{w - 4}" height="{h - 20}" rx="{r}" fill="#155c35"/>'
         f'<rect x="2" y="2" width="{w - 4}" height="{h - 20}" rx="{r}" fill="url(#face)" stroke="#7fd6a0" stroke-width="2"/>'

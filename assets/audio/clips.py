@@ -23,12 +23,13 @@ def chord(notes, at_step, length, brightness=0.8, decay=0.8, gain=1.0):
 
 
 def interface_click():
+    """A soft wooden tick: a short knock with a breath of noise, no ring."""
     r = rng(1)
-    n = seconds(0.05)
-    tick = band(noise(0.05, r), 2500, 9000) * envelope(n, 0.0008, 0.006)
+    n = seconds(0.06)
+    tick = band(noise(0.06, r), 1200, 5000) * envelope(n, 0.0015, 0.008)
     t = np.arange(n) / 44100
-    body = np.sin(2 * np.pi * 1250 * t) * envelope(n, 0.001, 0.01) * 0.5
-    return finish(tick / np.max(np.abs(tick)) + body, UI_DB, fade=0.002)
+    body = np.sin(2 * np.pi * 900 * t) * envelope(n, 0.0015, 0.012) * 0.6
+    return finish(tick / np.max(np.abs(tick)) + body, UI_DB, fade=0.003)
 
 
 def deck_click():

@@ -6,8 +6,6 @@ import tempfile
 import wave
 from pathlib import Path
 
-import numpy as np
-
 from .synth import RATE, to_pcm16
 
 SERIAL = 0x51554F52  # a fixed stream number, so that the same music always gives the same bytes
