@@ -1,6 +1,6 @@
 # Fails when a file of layer LAYER includes a project layer that is not in ALLOWED, or a system header
 # that only the platform may see.
-
+cmake_policy(SET CMP0057 NEW) # IN_LIST, which script mode does not switch on by itself
 file(GLOB_RECURSE files "${ROOT}/${LAYER}/*.h" "${ROOT}/${LAYER}/*.cpp")
 set(platform_only "SDL|curl/|jni\\.h|libnotify/")
 foreach(file IN LISTS files)

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace engine {
+namespace engine
+{
 
 /// Pixels in memory, rows top to bottom. `Rgba` pixels are premultiplied by their alpha.
 struct Bitmap

@@ -8,7 +8,8 @@
 #include <memory>
 #include <optional>
 
-namespace engine {
+namespace engine
+{
 
 /// A picture in the renderer's memory. Freed when the last holder lets go of it.
 class ITexture

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace engine
+{
 
 /// Turns a line of text into coverage pixels; the platform implements it with its font library.
 class ITextRasterizer

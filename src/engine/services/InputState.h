@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace engine
+{
 
 enum class TouchPhase
 {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/Startup.h"
+
+namespace app
+{
+
+/// The game in its window: opens it, runs frames until the game quits, and closes it. Answers the exit code.
+int RunWindowedGame(const Startup& startup);
+
+} // namespace app

@@ -1,0 +1,47 @@
+#include "engine/scene/Canvas.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine
+{
+
+void Canvas::SetSortingOrder(int order)
+{
+    _sortingOrder = order;
+    MarkVisualChange();
+}
+
+void Canvas::SetOverrideSorting(bool value)
+{
+    _overrideSorting = value;
+    MarkVisualChange();
+}
+
+bool Canvas::IsRoot() const
+{
+    const auto* parent = GetNode().Parent();
+    return !parent || !parent->GetComponentInParents<Canvas>();
+}
+
+bool Canvas::LeftOutOfLayer(const Node& node, bool layerRoot)
+{
+    if (!node.ActiveInHierarchy())
+        return true;
+    const auto* canvas = node.GetComponent<Canvas>();
+    return canvas && !layerRoot && (!canvas->Enabled() || canvas->IsLayer());
+}
+
+float Canvas::ScaleFactor() const
+{
+    return GetNode().Rect().WorldScale().y;
+}
+
+std::unique_ptr<Component> Canvas::CloneTo(Node& target, const CloneMap&) const
+{
+    auto copy = std::make_unique<Canvas>(target);
+    copy->_sortingOrder = _sortingOrder;
+    copy->_overrideSorting = _overrideSorting;
+    return copy;
+}
+
+} // namespace engine

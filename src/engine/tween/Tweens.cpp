@@ -1,0 +1,76 @@
+#include "engine/tween/Tweens.h"
+
+#include "engine/core/ExtractIf.h"
+
+#include <algorithm>
+
+namespace engine
+{
+
+Tweens::~Tweens()
+{
+    auto all = std::move(_active); // their callbacks' captures may reach back here while they are destroyed
+    _active.clear();
+}
+
+Sequence Tweens::NewSequence()
+{
+    return Sequence(Add(std::make_shared<detail::SequenceCore>(_log, _now.frameCount)));
+}
+
+std::size_t Tweens::Kill(const std::weak_ptr<const void>& watch, bool complete)
+{
+    std::size_t killed = 0;
+    const auto count = _active.size(); // a callback may start tweens meanwhile
+    for (std::size_t i = 0; i < count; ++i)
+        if (auto tween = _active[i]; Running(*tween))
+            killed += static_cast<std::size_t>(tween->KillTarget(watch, complete));
+    return killed;
+}
+
+bool Tweens::IsTweening(const std::weak_ptr<const void>& watch) const
+{
+    return std::ranges::any_of(_active, [&](const auto& tween) { return Running(*tween) && tween->Targets(watch); });
+}
+
+std::size_t Tweens::Count(bool endless) const
+{
+    return static_cast<std::size_t>(std::ranges::count_if(
+        _active, [&](const auto& tween) { return Running(*tween) && (endless || !tween->Endless()); }));
+}
+
+void Tweens::Update(const FrameTime& frame)
+{
+    const auto count = _active.size(); // tweens started meanwhile wait for the next update
+    for (std::size_t i = 0; i < count; ++i)
+        if (auto tween = _active[i]; Running(*tween))
+            Step(*tween, frame);
+    auto ended = ExtractIf(_active, [this](const auto& tween) { return !Running(*tween); });
+}
+
+std::shared_ptr<detail::TweenCore> Tweens::Add(std::shared_ptr<detail::TweenCore> tween)
+{
+    _active.push_back(tween);
+    return tween;
+}
+
+void Tweens::Step(detail::TweenCore& tween, const FrameTime& frame)
+{
+    if (tween.TargetGone())
+        return tween.Kill();
+    if (tween.paused)
+        return;
+    const bool born = tween.bornFrame == frame.frameCount; // shows its start in the frame it was made in
+    const double step = born ? 0 : tween.unscaled ? frame.unscaledDelta : frame.delta;
+    try
+    {
+        tween.Seek(tween.position + step);
+    }
+    catch (const std::exception& error)
+    {
+        _log.Error("A tween failed and was killed: {}", error.what());
+        tween.Kill();
+    }
+}
+
+} // namespace engine
