@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/services/Application.h"
+#include "engine/services/IClock.h"
+#include "engine/services/INotifications.h"
+#include "foundation/notifications/ILocalNotifications.h"
+
+#include <memory>
+#include <vector>
+
+namespace foundation {
+
+/// The game's one entry to the reminders for the whole run. Shown reminders are cleared when it starts and
+/// whenever the app loses the focus; scheduled ones stay.
+class LocalNotificationsManager
+{
+public:
+    LocalNotificationsManager(engine::INotifications& service, const engine::IClock& clock,
+                              engine::Application& application);
+
+    /// The start hook: connects to the platform's service and clears the shown reminders.
+    void Initialize();
+    void ClearApplicationBadge() { _platform.CancelAllShown(); }
+
+    [[nodiscard]] bool Granted() { return _notificationService->Granted(); }
+    void RemoveAllNotifications() { _notificationService->RemoveAllNotifications(); }
+    void SendNotification(const std::string& title, const std::string& text, engine::DateTime fireTime,
+                          std::optional<ILocalNotifications::Interval> repeatInterval = std::nullopt)
+    {
+        _notificationService->SendNotification(title, text, fireTime, repeatInterval);
+    }
+    void SendNotificationWithExplicitID(int id, const std::string& title, const std::string& text,
+                                        engine::DateTime fireTime,
+                                        std::optional<ILocalNotifications::Interval> repeatInterval = std::nullopt)
+    {
+        _notificationService->SendNotificationWithExplicitID(id, title, text, fireTime, repeatInterval);
+    }
+    void RemoveNotificationsWithExplicitID(const std::vector<int>& ids);
+    void Subscribe(std::function<bool()> checkAppInBackground)
+    {
+        _notificationService->Subscribe(std::move(checkAppInBackground));
+    }
+
+private:
+    engine::INotifications& _platform;
+    const engine::IClock& _clock;
+    engine::Application& _application;
+    std::unique_ptr<ILocalNotifications> _notificationService;
+    engine::Subscription _focus;
+};
+
+} // namespace foundation

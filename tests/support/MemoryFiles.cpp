@@ -1,0 +1,88 @@
+#include "support/MemoryFiles.h"
+
+#include <system_error>
+
+namespace support
+{
+
+MemoryFiles::MemoryFiles()
+{
+    _folders.insert(DataFolder());
+}
+
+std::filesystem::path MemoryFiles::Full(const std::filesystem::path& path) const
+{
+    return (DataFolder() / path).lexically_normal();
+}
+
+bool MemoryFiles::Fails() const
+{
+    return ++_operations == _failAt;
+}
+
+std::optional<MemoryFiles::Bytes> MemoryFiles::Read(const std::filesystem::path& path) const
+{
+    if (Fails())
+        return std::nullopt;
+    const auto* bytes = Get(path);
+    return bytes ? std::optional<Bytes>(*bytes) : std::nullopt;
+}
+
+bool MemoryFiles::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
+{
+    if (Fails() || !_folders.contains(Full(path).parent_path()))
+        return false;
+    _files[Full(path)] = Bytes(bytes.begin(), bytes.end());
+    return true;
+}
+
+bool MemoryFiles::Exists(const std::filesystem::path& path) const
+{
+    return !Fails() && _files.contains(Full(path));
+}
+
+bool MemoryFiles::DirectoryExists(const std::filesystem::path& path) const
+{
+    return !Fails() && _folders.contains(Full(path));
+}
+
+bool MemoryFiles::Remove(const std::filesystem::path& path)
+{
+    if (Fails())
+        throw std::filesystem::filesystem_error("remove", Full(path), std::make_error_code(std::errc::io_error));
+    return _files.erase(Full(path)) > 0;
+}
+
+void MemoryFiles::CreateDirectory(const std::filesystem::path& path)
+{
+    if (Fails())
+        throw std::filesystem::filesystem_error("mkdir", Full(path), std::make_error_code(std::errc::io_error));
+    for (auto folder = Full(path); folder != folder.root_path(); folder = folder.parent_path())
+        _folders.insert(folder);
+}
+
+std::vector<std::filesystem::path> MemoryFiles::List(const std::filesystem::path& folder) const
+{
+    std::vector<std::filesystem::path> found;
+    if (Fails())
+        return found;
+    for (const auto& [path, bytes] : _files)
+        if (path.parent_path() == Full(folder))
+            found.push_back(path);
+    return found;
+}
+
+void MemoryFiles::Put(const std::filesystem::path& path, Bytes bytes)
+{
+    for (auto folder = Full(path).parent_path(); folder != folder.root_path(); folder = folder.parent_path())
+        _folders.insert(folder);
+    _files[Full(path)] = std::move(bytes);
+}
+
+const MemoryFiles::Bytes* MemoryFiles::Get(const std::filesystem::path& path) const
+{
+    const auto found = _files.find(Full(path));
+    return found == _files.end() ? nullptr : &found->second;
+}
+
+} // namespace support
