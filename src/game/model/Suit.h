@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game
+{
+
+/// The four suits as flags; saved records store these values, so they never change.
+enum class Suit : std::int32_t
+{
+    Hearts = 1,
+    Clubs = 2,
+    Diamonds = 4,
+    Spades = 8,
+};
+
+/// A card's colour, stored with the card rather than derived at each use.
+enum class CardColor : std::int32_t
+{
+    Red = 0,
+    Black = 1,
+};
+
+/// Hearts and Diamonds are red, Clubs and Spades black.
+constexpr CardColor ColorOf(Suit suit)
+{
+    return suit == Suit::Hearts || suit == Suit::Diamonds ? CardColor::Red : CardColor::Black;
+}
+
+} // namespace game
