@@ -3,7 +3,9 @@
 #include "engine/core/Event.h"
 #include "game/boosters/BoosterType.h"
 #include "game/model/Daily.h"
+#include "game/model/GameMode.h"
 #include "game/model/GameSource.h"
+#include "game/model/GameStartType.h"
 
 #include <cstdint>
 #include <memory>

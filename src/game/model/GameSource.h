@@ -15,20 +15,6 @@ enum class GameSource : std::int32_t
     tutorial = 4,
 };
 
-/// How a game was entered.
-enum class GameStartType : std::int32_t
-{
-    Start = 0,
-    Restart = 1,
-    Continue = 2,
-};
-
-/// The rules of a game; the seven-column game is the only one.
-enum class GameMode : std::int32_t
-{
-    Classic = 0,
-};
-
 /// The sources whose games are saved on disk and can be continued.
 constexpr bool IsSavedSource(GameSource source)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/model/Daily.h"
+#include "game/model/GameMode.h"
 #include "game/model/GameSource.h"
 
 #include <cstdint>
