@@ -42,6 +42,7 @@ bool FrameWait::await_ready()
 
 void FrameWait::await_suspend(std::coroutine_handle<> self)
 {
+    assert(_tasks->OnMainThread() && "on a worker, a task awaits nothing but its way back to the main thread");
     _self = self;
     _tasks->_waiting.push_back(this);
 }

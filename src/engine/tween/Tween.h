@@ -28,16 +28,22 @@ public:
     }
     Self& SetEase(Ease ease)
     {
-        return Set([&](auto& core) { core.ease = ease, core.curve = nullptr; });
+        return Set([&](auto& core) {
+            core.ease = ease;
+            core.curve = nullptr;
+        });
     }
     Self& SetEase(EaseCurve curve)
     {
         return Set([&](auto& core) { core.curve = std::move(curve); });
     }
-    /// `count` negative: endless.
+    /// `count` negative: endless; 0 counts as 1.
     Self& SetLoops(int count, LoopType type = LoopType::Restart)
     {
-        return Set([&](auto& core) { core.loops = count, core.loopType = type; });
+        return Set([&](auto& core) {
+            core.loops = count == 0 ? 1 : count;
+            core.loopType = type;
+        });
     }
     /// Counts unscaled time, so it runs on while the game's time is slowed or stopped.
     Self& SetUnscaled(bool unscaled = true)
@@ -47,7 +53,10 @@ public:
     /// The tween dies with the owner of `watch` (a `Watch()` token), and `Tweens::Kill(watch)` reaches it.
     Self& SetTarget(std::weak_ptr<const void> watch)
     {
-        return Set([&](auto& core) { core.target = std::move(watch), core.hasTarget = true; });
+        return Set([&](auto& core) {
+            core.target = std::move(watch);
+            core.hasTarget = true;
+        });
     }
     Self& OnStart(std::function<void()> call)
     {

@@ -205,6 +205,57 @@ TEST_F(TweensTest, ASequenceEasesAsAWholeAndReplaysItsLoops)
     EXPECT_EQ(callbacks, 3);
 }
 
+TEST_F(TweensTest, CompletingNestedSequencesAtOnceRunsWhatIsLeftOfThem)
+{
+    Target cards[3];
+    int landed = 0;
+    auto all = tweens.NewSequence();
+    for (int i = 0; i < 3; ++i)
+    {
+        auto lap = tweens.NewSequence().Append(Move(cards[i], 10, 1)).Append(Move(cards[i], 0, 1)).SetLoops(3);
+        auto one = tweens.NewSequence().Append(lap).AppendCallback([&] { ++landed; }).Append(Move(cards[i], -5, 1));
+        all.Insert(0.5 * i, one.SetDelay(0.1));
+    }
+    bool completed = false;
+    all.OnComplete([&] { completed = true; });
+    Run(2.5);
+    EXPECT_EQ(landed, 0);
+    all.Complete();
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(landed, 3);
+    for (const auto& card : cards)
+        EXPECT_FLOAT_EQ(card.value, -5);
+    EXPECT_EQ(tweens.Count(), 0U);
+}
+
+TEST_F(TweensTest, AnEndlessSequenceGoesBackAndForthThroughItsPause)
+{
+    Target glow{.value = 0};
+    int pauses = 0;
+    auto pulse = tweens.NewSequence()
+                     .Append(Move(glow, 1, 0.4).From(0.5F).SetEase(Ease::Linear))
+                     .AppendCallback([&] { ++pauses; })
+                     .AppendInterval(0.5)
+                     .SetLoops(-1, LoopType::Yoyo);
+    struct Sample
+    {
+        double after;
+        float alpha;
+    };
+    // out in 0.4 s, held 0.5 s; back: held 0.5 s, in in 0.4 s; then out again
+    const Sample samples[] = {{0.2, 0.75F}, {0.2, 1}, {0.9, 1}, {0.3, 0.75F}, {0.2, 0.5F}, {0.3, 0.875F}};
+    for (const auto& sample : samples)
+    {
+        Run(sample.after);
+        EXPECT_NEAR(glow.value, sample.alpha, 1e-4) << "at " << loop.now.time;
+    }
+    EXPECT_EQ(pauses, 2) << "on the way out and on the way back";
+    Run(0.2);
+    EXPECT_EQ(pauses, 3);
+    pulse.Kill();
+    EXPECT_FALSE(pulse.IsActive());
+}
+
 TEST_F(TweensTest, CallbacksMayKillStartAndDestroyInMidUpdate)
 {
     Target first;
