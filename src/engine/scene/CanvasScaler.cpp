@@ -16,13 +16,13 @@ CanvasScaler::CanvasScaler(Node& node, glm::vec2 referenceResolution, float matc
 void CanvasScaler::SetReferenceResolution(glm::vec2 value)
 {
     _reference = value;
-    GetNode().World().Layout(GetNode().World().ScreenSize());
+    GetNode().World().FitCanvases();
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(float value)
 {
     _match = value;
-    GetNode().World().Layout(GetNode().World().ScreenSize());
+    GetNode().World().FitCanvases();
 }
 
 float CanvasScaler::ScaleFactor(glm::vec2 screenSize) const

@@ -147,9 +147,14 @@ void Scenes::Layout(glm::vec2 screenSize)
     if (screenSize != _screenSize)
         MarkVisualChange();
     _screenSize = screenSize;
+    FitCanvases();
+}
+
+void Scenes::FitCanvases()
+{
     for (auto* canvas : DrawingCanvases())
         if (canvas->IsRoot())
-            FitToScreen(canvas->GetNode(), screenSize);
+            FitToScreen(canvas->GetNode(), _screenSize);
 }
 
 void Scenes::FlushDestroyed()

@@ -64,7 +64,14 @@ public:
     void SetPause(bool paused);
     /// Sizes every root canvas to the screen (in pixels) through its scaler.
     void Layout(glm::vec2 screenSize);
+    /// Sizes the root canvases to the screen of the last layout again, as a scaler that changed asks; safe in
+    /// any callback.
+    void FitCanvases();
     [[nodiscard]] glm::vec2 ScreenSize() const { return _screenSize; }
+    /// Between world space inside canvases (pixels from the lower-left corner) and screen pixels (from the
+    /// top-left corner, as touches and drawing have them).
+    [[nodiscard]] glm::vec2 ToScreen(glm::vec2 world) const { return {world.x, _screenSize.y - world.y}; }
+    [[nodiscard]] glm::vec2 ToWorld(glm::vec2 screen) const { return {screen.x, _screenSize.y - screen.y}; }
     /// Carries out the destruction requested so far.
     void FlushDestroyed();
     /// Unloads everything, kept objects too; for shutting down.

@@ -19,7 +19,9 @@ bool CanvasRenderer::Draw(IRenderer& renderer)
         return false;
     _drawnVersion = _scenes->VisualVersion();
     _drawnSize = size;
-    Painter painter(renderer, static_cast<float>(size.y));
+    // Draw commands are in the screen pixels the canvases were laid out in.
+    const float height = _scenes->ScreenSize().y > 0 ? _scenes->ScreenSize().y : static_cast<float>(size.y);
+    Painter painter(renderer, height);
     renderer.BeginFrame(_clearColor);
     for (auto* canvas : _scenes->DrawingCanvases())
         DrawLayer(canvas->GetNode(), painter);

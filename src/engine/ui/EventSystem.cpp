@@ -102,7 +102,7 @@ void EventSystem::SetEnabled(bool enabled)
 
 std::vector<RaycastHit> EventSystem::Raycast(glm::vec2 screenPoint) const
 {
-    const glm::vec2 world{screenPoint.x, _scenes->ScreenSize().y - screenPoint.y};
+    const auto world = _scenes->ToWorld(screenPoint);
     std::vector<RaycastHit> hits;
     for (auto* canvas : _scenes->DrawingCanvases())
         CollectHits(canvas->GetNode(), world, hits, true);
@@ -112,7 +112,7 @@ std::vector<RaycastHit> EventSystem::Raycast(glm::vec2 screenPoint) const
 
 std::vector<RaycastHit> EventSystem::Raycast(glm::vec2 screenPoint, const Canvas& canvas) const
 {
-    const glm::vec2 world{screenPoint.x, _scenes->ScreenSize().y - screenPoint.y};
+    const auto world = _scenes->ToWorld(screenPoint);
     std::vector<RaycastHit> hits;
     if (canvas.ActiveAndEnabled())
         CollectHits(canvas.GetNode(), world, hits, true);

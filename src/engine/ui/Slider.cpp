@@ -69,8 +69,7 @@ void Slider::SetFromScreen(glm::vec2 screenPoint)
     if (!_interactable || !CanvasGroup::InteractableAt(GetNode()))
         return;
     const auto& rect = Rect();
-    const glm::vec2 world{screenPoint.x, GetNode().World().ScreenSize().y - screenPoint.y};
-    const auto local = rect.WorldToLocalPoint(world);
+    const auto local = rect.WorldToLocalPoint(GetNode().World().ToWorld(screenPoint));
     const auto box = rect.LocalRect();
     const float fraction = box.size.x > 0 ? std::clamp((local.x - box.min.x) / box.size.x, 0.0f, 1.0f) : 0.0f;
     SetValue(_min + fraction * (_max - _min));

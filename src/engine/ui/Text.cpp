@@ -193,23 +193,27 @@ void Text::Bake(IRenderer& renderer)
     if (bitmap.Empty())
         return void(_texture = nullptr);
     bitmap.pixels.assign(Index(0, bitmap.height, bitmap.width) * 4, 0);
-    const float top = _layout.runs.empty() ? 0 : _layout.runs.front().baseline;
     for (const auto& run : _layout.runs)
-    {
-        const auto& span = _spans[run.span];
-        const auto font = FontOf(span, _shownSize, PixelsPerUnit());
-        const auto pixels = _fonts->Rasterizer().Rasterize(font.font, run.text);
-        const auto base = span.color.value_or(Color());
-        Composite(bitmap, pixels, static_cast<int>(std::lround(run.x)),
-                  static_cast<int>(std::lround(run.baseline - font.ascent)), [&](int row) {
-                      if (!_gradient)
-                          return base;
-                      const float t = std::clamp(
-                          (static_cast<float>(row) - (top - font.ascent)) / std::max(1.0f, _layout.height), 0.0f, 1.0f);
-                      return base * (_gradient->first + (_gradient->second - _gradient->first) * t);
-                  });
-    }
+        BakeRun(bitmap, run);
     _texture = renderer.CreateTexture(bitmap);
+}
+
+void Text::BakeRun(Bitmap& bitmap, const TextLayout::Run& run) const
+{
+    const auto& span = _spans[run.span];
+    const auto font = FontOf(span, _shownSize, PixelsPerUnit());
+    const auto base = span.color.value_or(Color());
+    Composite(bitmap, _fonts->Rasterizer().Rasterize(font.font, run.text), static_cast<int>(std::lround(run.x)),
+              static_cast<int>(std::lround(run.baseline - font.ascent)),
+              [&](int row) { return base * GradientAt(row); });
+}
+
+glm::vec4 Text::GradientAt(int row) const
+{
+    if (!_gradient)
+        return glm::vec4(1);
+    const float t = std::clamp((static_cast<float>(row) - _layout.top) / std::max(1.0f, _layout.height), 0.0f, 1.0f);
+    return _gradient->first + (_gradient->second - _gradient->first) * t;
 }
 
 SpanFont Text::FontOf(const TextSpan& span, float size, float pixelsPerUnit) const

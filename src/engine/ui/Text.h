@@ -55,6 +55,9 @@ private:
     [[nodiscard]] TextLayout LayOut(float size, float pixelsPerUnit) const;
     void Fit(float pixelsPerUnit);
     void Bake(IRenderer& renderer);
+    void BakeRun(Bitmap& bitmap, const TextLayout::Run& run) const;
+    /// The gradient's colour at a row of pixels of the text's picture.
+    [[nodiscard]] glm::vec4 GradientAt(int row) const;
     [[nodiscard]] SpanFont FontOf(const TextSpan& span, float size, float pixelsPerUnit) const;
 
     Fonts* _fonts;

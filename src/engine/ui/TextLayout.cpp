@@ -143,6 +143,7 @@ private:
             _layout.width = std::max(_layout.width, line.width);
         }
         _layout.height = _height;
+        _layout.top = top;
         _layout.overflows = _layout.width > _settings.boxWidth + 0.5f || _height > _settings.boxHeight + 0.5f;
     }
 

@@ -46,6 +46,7 @@ struct TextLayout
     std::vector<Run> runs;
     float width = 0;        // of the widest line
     float height = 0;       // of all lines
+    float top = 0;          // of the first line, from the top of the box
     bool overflows = false; // wider or taller than the box
 
     struct Settings

@@ -1,34 +1,67 @@
 #include "foundation/audio/AudioConfig.h"
 
+#include <filesystem>
 #include <string>
 
 namespace foundation
 {
 
-AudioConfig AudioConfig::Load(engine::IAudio& audio)
+namespace
 {
-    auto clip = [&audio](const std::string& name) { return audio.LoadClip(name); };
-    AudioConfig config;
-    config.ui.interfaceClickClip = clip("interface-click");
-    auto& effects = config.gameEffects;
-    effects.dealCardsClip = clip("deal-cards");
-    effects.deckClickClip = clip("deck-click");
-    effects.deckReshuffleClip = clip("deck-reshuffle");
-    for (int step = 0; step < FoundationSteps; ++step)
-        effects.moveCardToSlotClip.push_back(clip("move-card-to-slot-" + std::to_string(step)));
-    effects.moveClickClip = clip("move-click");
-    effects.moveFailClip = clip("move-fail");
-    effects.moveReturnClip = clip("move-return");
-    effects.hintClickClip = clip("hint-click");
-    effects.boxWhoosh = clip("box-whoosh");
-    effects.openBox = clip("open-box");
-    effects.progressBarFill = clip("progress-bar-fill");
-    config.gameCompletions = {clip("auto-solve"), clip("auto-solve-process"), clip("winning"), clip("losing")};
-    config.calendarAnimations = {clip("show-star"), clip("filling-progress"), clip("show-stamp"), clip("applause"),
-                                 clip("month-success")};
-    config.endDance = {clip("end-dance"), clip("cards-to-deck-after-dance")};
-    config.music = clip("music");
-    return config;
+
+/// A clip by its file under the assets folder ("Sounds/MoveClick.wav"), as the audio service names it:
+/// relative to its sounds folder, without the extension.
+Clip ClipOfFile(engine::IAudio& audio, const std::string& file)
+{
+    auto name = std::filesystem::path(file).lexically_relative(AudioConfig::SOUNDS_PATH);
+    return audio.LoadClip(name.replace_extension().generic_string());
+}
+
+/// Every clip named in the configuration, by the configuration's group and field names.
+struct ClipTable
+{
+    engine::IAudio& audio;
+    const nlohmann::json& config;
+
+    [[nodiscard]] Clip Get(const char* group, const char* field) const
+    {
+        const auto file = config.value(nlohmann::json::json_pointer(std::string("/") + group + "/" + field), "");
+        return file.empty() ? nullptr : ClipOfFile(audio, file);
+    }
+};
+
+} // namespace
+
+AudioConfig AudioConfig::FromJson(const nlohmann::json& config, engine::IAudio& audio)
+{
+    const ClipTable clips{audio, config};
+    AudioConfig result;
+    result.ui.interfaceClickClip = clips.Get("UI", "interfaceClickClip");
+    auto& effects = result.gameEffects;
+    effects.dealCardsClip = clips.Get("GameEffects", "dealCardsClip");
+    effects.deckClickClip = clips.Get("GameEffects", "deckClickClip");
+    effects.deckReshuffleClip = clips.Get("GameEffects", "deckReshuffleClip");
+    for (const auto& file :
+         config.value(nlohmann::json::json_pointer("/GameEffects/moveCardToSlotClip"), nlohmann::json::array()))
+        effects.moveCardToSlotClip.push_back(file.is_string() ? ClipOfFile(audio, file.get<std::string>()) : nullptr);
+    effects.moveClickClip = clips.Get("GameEffects", "moveClickClip");
+    effects.moveFailClip = clips.Get("GameEffects", "moveFailClip");
+    effects.moveReturnClip = clips.Get("GameEffects", "moveReturnClip");
+    effects.hintClickClip = clips.Get("GameEffects", "hintClickClip");
+    effects.boxWhoosh = clips.Get("GameEffects", "boxWhoosh");
+    effects.openBox = clips.Get("GameEffects", "openBox");
+    effects.progressBarFill = clips.Get("GameEffects", "progressBarFill");
+    result.gameCompletions = {clips.Get("GameCompletions", "autoSolveClip"),
+                              clips.Get("GameCompletions", "autoSolveProcessClip"),
+                              clips.Get("GameCompletions", "winningClip"), clips.Get("GameCompletions", "losingClip")};
+    result.calendarAnimations = {
+        clips.Get("CalendarAnimations", "showStarClip"), clips.Get("CalendarAnimations", "fillingProgressClip"),
+        clips.Get("CalendarAnimations", "showStampClip"), clips.Get("CalendarAnimations", "applauseClip"),
+        clips.Get("CalendarAnimations", "monthSuccessClip")};
+    result.endDance = {clips.Get("EndDance", "endDanceClip"), clips.Get("EndDance", "cardsToDeckAfterDanceClip")};
+    const auto music = config.value("music", "");
+    result.music = music.empty() ? nullptr : ClipOfFile(audio, music);
+    return result;
 }
 
 const Clip& AudioConfig::GetClip(Sounds sound) const

@@ -3,6 +3,8 @@
 #include "engine/services/IAudio.h"
 #include "foundation/audio/Sounds.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -15,7 +17,7 @@ using Clip = std::shared_ptr<engine::IAudioClip>;
 struct AudioConfig
 {
     static constexpr const char* SOUNDS_PATH = "Sounds";
-    static constexpr int FoundationSteps = 10;
+    static constexpr const char* RESOURCE = "Resources/AudioConfig.json";
 
     struct UI
     {
@@ -41,8 +43,9 @@ struct AudioConfig
     } endDance;
     Clip music;
 
-    /// Every clip of the sounds folder by its file name ("interface-click", "move-card-to-slot-3", ...).
-    static AudioConfig Load(engine::IAudio& audio);
+    /// The clips that the audio configuration resource names by file ("Sounds/MoveClick.wav"), in its groups
+    /// and fields; a field it lacks is silence.
+    static AudioConfig FromJson(const nlohmann::json& config, engine::IAudio& audio);
 
     /// The clip a sound plays; an id outside the list plays the interface click.
     [[nodiscard]] const Clip& GetClip(Sounds sound) const;

@@ -6,11 +6,12 @@ namespace foundation
 namespace
 {
 
-constexpr std::array<const char*, 12> GameSoundFiles{
-    "auto-solve", "deck-click",  "deck-reshuffle", "interface-click", "move-card-to-slot-0", "move-click", "move-fail",
-    "losing",     "move-return", "hint-click",     "winning",         "cards-on-triangle"};
-constexpr std::array<const char*, 5> OneShotFiles{"show-star", "filling-progress", "show-stamp", "applause",
-                                                  "month-success"};
+/// The sounds' files as the assets name them: by the sound, or by the clip it shares.
+constexpr std::array<const char*, 12> GameSoundFiles{"AutoSolve",    "DeckClick", "DeckReshuffle", "InterfaceClick",
+                                                     "Foundation.0", "MoveClick", "MoveFailed",    "NoMoreMoves",
+                                                     "ReturnMove",   "TapOnHint", "WinAnimation",  "CardsToDeck"};
+constexpr std::array<const char*, 5> OneShotFiles{"ShowStar", "FillProgressBar", "ShowStamp", "Applause",
+                                                  "MonthSuccess"};
 
 } // namespace
 
@@ -22,7 +23,7 @@ SoundManager::SoundManager(engine::IAudio& audio, ISettingsSwitches& settings)
         _sources[i] = audio.CreateSource();
         _sources[i]->SetClip(audio.LoadClip(GameSoundFiles[i]));
     }
-    _cardsFlipFromTriangle->SetClip(audio.LoadClip("cards-flip-from-triangle"));
+    _cardsFlipFromTriangle->SetClip(audio.LoadClip("DealCards"));
     _cardsFlipFromTriangle->SetLoop(true);
     for (std::size_t i = 0; i < _oneShotClips.size(); ++i)
         _oneShotClips[i] = audio.LoadClip(OneShotFiles[i]);

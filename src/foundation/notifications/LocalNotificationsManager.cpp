@@ -2,7 +2,8 @@
 
 #include "foundation/notifications/PlatformLocalNotifications.h"
 
-namespace foundation {
+namespace foundation
+{
 
 LocalNotificationsManager::LocalNotificationsManager(engine::INotifications& service, const engine::IClock& clock,
                                                      engine::Application& application)
@@ -23,7 +24,7 @@ void LocalNotificationsManager::Initialize()
 void LocalNotificationsManager::RemoveNotificationsWithExplicitID(const std::vector<int>& ids)
 {
     for (const int id : ids)
-        _notificationService->RemoveNotificationWithExplicitID(id);
+        Service().RemoveNotificationWithExplicitID(id);
 }
 
 } // namespace foundation

@@ -6,10 +6,12 @@
 #include "engine/services/INotifications.h"
 #include "foundation/notifications/ILocalNotifications.h"
 
+#include <cassert>
 #include <memory>
 #include <vector>
 
-namespace foundation {
+namespace foundation
+{
 
 /// The game's one entry to the reminders for the whole run. Shown reminders are cleared when it starts and
 /// whenever the app loses the focus; scheduled ones stay.
@@ -23,26 +25,30 @@ public:
     void Initialize();
     void ClearApplicationBadge() { _platform.CancelAllShown(); }
 
-    [[nodiscard]] bool Granted() { return _notificationService->Granted(); }
-    void RemoveAllNotifications() { _notificationService->RemoveAllNotifications(); }
+    [[nodiscard]] bool Granted() { return Service().Granted(); }
+    void RemoveAllNotifications() { Service().RemoveAllNotifications(); }
     void SendNotification(const std::string& title, const std::string& text, engine::DateTime fireTime,
                           std::optional<ILocalNotifications::Interval> repeatInterval = std::nullopt)
     {
-        _notificationService->SendNotification(title, text, fireTime, repeatInterval);
+        Service().SendNotification(title, text, fireTime, repeatInterval);
     }
     void SendNotificationWithExplicitID(int id, const std::string& title, const std::string& text,
                                         engine::DateTime fireTime,
                                         std::optional<ILocalNotifications::Interval> repeatInterval = std::nullopt)
     {
-        _notificationService->SendNotificationWithExplicitID(id, title, text, fireTime, repeatInterval);
+        Service().SendNotificationWithExplicitID(id, title, text, fireTime, repeatInterval);
     }
     void RemoveNotificationsWithExplicitID(const std::vector<int>& ids);
-    void Subscribe(std::function<bool()> checkAppInBackground)
-    {
-        _notificationService->Subscribe(std::move(checkAppInBackground));
-    }
+    void Subscribe(std::function<bool()> checkAppInBackground) { Service().Subscribe(std::move(checkAppInBackground)); }
 
 private:
+    /// The service is there from `Initialize` on; a call before it is a programming error.
+    ILocalNotifications& Service()
+    {
+        assert(_notificationService && "reminders used before the manager was initialised");
+        return *_notificationService;
+    }
+
     engine::INotifications& _platform;
     const engine::IClock& _clock;
     engine::Application& _application;

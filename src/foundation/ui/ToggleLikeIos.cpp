@@ -62,7 +62,8 @@ void ToggleLikeIos::Update(const engine::FrameTime& time)
         return;
     if (!std::exchange(_releaseSeen, true))
         return; // the release's own frame
-    const auto release = *std::exchange(_release, std::nullopt);
+    const auto release = _release.value();
+    _release.reset();
     Evaluate(release, time.unscaledTime);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/resources/Localization.h"
 #include "engine/resources/Pictures.h"
+#include "support/FrameLoop.h"
 #include "support/RecordingLogSink.h"
 #include "support/RecordingRenderer.h"
 
@@ -100,6 +101,33 @@ TEST_F(ResourcesTest, PicturesAreReadFromTheCatalogueAndReducedToTheDensity)
     EXPECT_EQ(pictures.Get("broken"), nullptr); // in the catalogue, but no file
     EXPECT_EQ(pictures.Get("unknown"), nullptr);
     EXPECT_EQ(sink.Count(engine::LogLevel::Error), 2);
+}
+
+engine::Task<> Preload(engine::Pictures& pictures, engine::Tasks& tasks, std::vector<std::string> names)
+{
+    co_await pictures.Preload(tasks, std::move(names));
+}
+
+TEST_F(ResourcesTest, PicturesDecodeOnWorkersAndAreReadyAfterwards)
+{
+    Write("Pictures.json", R"({"a": {"size": [8, 8]}, "b": {"size": [8, 8]}})");
+    WritePicture("a", 16, 16);
+    WritePicture("b", 16, 16);
+    support::RecordingRenderer renderer;
+    support::FrameLoop loop;
+    engine::Pictures pictures(renderer, log, folder);
+    ASSERT_TRUE(pictures.LoadCatalogue());
+    auto task = Preload(pictures, loop.tasks, {"a", "b"});
+    for (int i = 0; i < 1000 && !task.IsDone(); ++i)
+    {
+        loop.tasks.WaitForJobs(std::chrono::milliseconds(1));
+        loop.Frame();
+    }
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_TRUE(pictures.IsLoaded("a"));
+    EXPECT_TRUE(pictures.IsLoaded("b"));
+    EXPECT_EQ(renderer.textures.size(), 2u); // textures were made on this thread, once each
+    loop.tasks.Shutdown();
 }
 
 TEST_F(ResourcesTest, AMissingCatalogueIsReported)

@@ -25,6 +25,7 @@ public:
     {
     }
 
+    std::function<void()> onEnable;
     std::function<void()> onUpdate;
     std::function<void()> onDestroy;
     Recorder* partner = nullptr; // a reference into the subtree, for copying
@@ -38,7 +39,12 @@ public:
 
 protected:
     void OnCreate() override { Note("create"); }
-    void OnEnable() override { Note("enable"); }
+    void OnEnable() override
+    {
+        Note("enable");
+        if (onEnable)
+            onEnable();
+    }
     void Start() override { Note("start"); }
     void Update(const engine::FrameTime&) override
     {
@@ -155,6 +161,39 @@ TEST_F(LifeCycleTest, ADestroyHookMayDestroyMoreAndCreateMore)
     EXPECT_EQ(root->FindChild("b"), nullptr);
     ASSERT_NE(root->FindChild("born"), nullptr);
     EXPECT_THAT(journal, ElementsAre("a disable", "a destroy", "born create", "born enable", "b disable", "b destroy"));
+}
+
+TEST_F(LifeCycleTest, AHookThatSwitchesItsParentOffStopsTheWalkOfItsSiblings)
+{
+    auto& parent = root->AddChild("parent");
+    parent.SetActive(false);
+    auto& a = parent.AddChild("a");
+    parent.AddChild("b").AddComponent<Recorder>(journal);
+    a.AddComponent<Recorder>(journal).onEnable = [&] {
+        parent.SetActive(false);
+        parent.AddChild("late").AddComponent<Recorder>(journal); // added while the walk is stopping
+    };
+    parent.SetActive(true);
+    Frame();
+    EXPECT_THAT(journal, ElementsAre("a create", "a enable", "a disable"));
+    EXPECT_FALSE(parent.ActiveInHierarchy());
+}
+
+TEST_F(LifeCycleTest, ChildrenKeepTheirOrderAndAreFoundByPath)
+{
+    auto& table = root->AddChild("table");
+    auto& column = table.AddChild("column");
+    for (const char* name : {"c1", "c2", "c3"})
+        column.AddChild(name);
+    EXPECT_EQ(root->Find("table/column/c2"), &column.Child(1));
+    EXPECT_EQ(root->Find("table/none/c2"), nullptr);
+    column.Child(0).SetAsLastSibling();
+    EXPECT_EQ(column.Child(2).Name(), "c1");
+    EXPECT_EQ(column.Child(2).SiblingIndex(), 2u);
+    column.Child(2).SetSiblingIndex(0);
+    EXPECT_EQ(column.Child(0).Name(), "c1");
+    EXPECT_TRUE(column.Child(1).IsDescendantOf(table));
+    EXPECT_FALSE(table.IsDescendantOf(column));
 }
 
 TEST_F(LifeCycleTest, ARemovedComponentGoesAloneAndItsHandleNotices)

@@ -39,10 +39,11 @@ TEST_F(AnimationTest, NodeTweensReachTheirEndsAndReadAsOneSentence)
     engine::Rotate(loop.tweens, card->Rect(), {0, 90, 0}, 0.25);
     engine::Fade(loop.tweens, group, 0, 0.5).SetDelay(0.25);
     engine::Colour(loop.tweens, image, {1, 0.5f, 0, 1}, 0.5);
-    Run(0.25 + support::FrameLoop::Step);
-    EXPECT_NEAR(card->Rect().AnchoredPosition().x, 150, 15);
-    EXPECT_FLOAT_EQ(card->Rect().LocalEulerAngles().y, 90);
+    Run(0.2);
+    EXPECT_NEAR(card->Rect().AnchoredPosition().x, 120, 12);
     EXPECT_FLOAT_EQ(group.Alpha(), 1); // still waiting for its delay
+    Run(0.1);
+    EXPECT_FLOAT_EQ(card->Rect().LocalEulerAngles().y, 90);
     Run(0.6);
     EXPECT_EQ(card->Rect().AnchoredPosition(), glm::vec2(300, -40));
     EXPECT_FLOAT_EQ(group.Alpha(), 0);

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScreenRect.h"
 #include "support/InterfaceFixture.h"
 
 #include <gmock/gmock.h>
@@ -170,6 +171,21 @@ TEST_F(EventSystemTest, EventsGoToTheNearestAncestorThatListens)
     Touch(TouchPhase::Began, {300, 300});
     Touch(TouchPhase::Ended, {300, 300});
     EXPECT_THAT(journal, ElementsAre("button enter", "button down", "button up", "button click", "button exit"));
+}
+
+TEST_F(EventSystemTest, AScreenRectangleIsWhereTouchesHit)
+{
+    auto& canvas = AddCanvas("canvas", {540, 960}); // two pixels a unit
+    auto& box = Box(canvas, "box", {300, 400}, false);
+    box.Rect().SetLocalEulerAngles({0, 0, 90});
+    box.Rect().SetSizeDelta({100, 50});
+    const auto rect = engine::ScreenRect(box.Rect(), scenes);
+    EXPECT_FLOAT_EQ(rect.x, 300 - 50); // turned a quarter: 100 pixels wide, 200 high
+    EXPECT_FLOAT_EQ(rect.y, 400 - 100);
+    EXPECT_FLOAT_EQ(rect.width, 100);
+    EXPECT_FLOAT_EQ(rect.height, 200);
+    EXPECT_THAT(HitNames({rect.x + 5, rect.y + 5}), ElementsAre("box"));
+    EXPECT_THAT(HitNames({rect.x - 5, rect.y + 5}), ElementsAre());
 }
 
 TEST_F(EventSystemTest, InputSeesOnlyTheFirstFingerWithoutMultiTouch)

@@ -34,17 +34,18 @@ TEST_F(ParticleEffectTest, BurstsAndRateEmitOverTheDurationAndLivesEnd)
 {
     engine::ParticleSettings settings;
     settings.duration = 1;
-    settings.rate = 10;
+    settings.rate = 8; // one each frame of 1/8 s
     settings.bursts = {{0, 5}, {0.5f, 3}};
     settings.lifetime = {2, 2};
     auto& effect = Effect(settings);
     EXPECT_EQ(effect.ParticleCount(), 5u); // the opening burst goes out when it starts
-    Run(1);
-    EXPECT_EQ(effect.ParticleCount(), 5u + 3 + 10);
+    Run(1, 0.125f);
+    EXPECT_EQ(effect.ParticleCount(), 5u + 3 + 8);
     EXPECT_FALSE(effect.IsEmitting());
-    Run(1.5f);
-    EXPECT_EQ(effect.ParticleCount(), 10u - 5); // the first five and the burst at 0.5 s have lived out 2 s
-    Run(1);
+    Run(1.25f, 0.125f);
+    // At 2.25 s those born after 0.25 s live on: the burst at 0.5 s and six of the steady ones.
+    EXPECT_EQ(effect.ParticleCount(), 3u + 6);
+    Run(1, 0.125f);
     EXPECT_FALSE(effect.IsAlive());
 }
 
@@ -68,9 +69,9 @@ TEST_F(ParticleEffectTest, AParticleFallsUnderGravityAndFadesOverItsLife)
     drawing.Draw(renderer);
     ASSERT_EQ(renderer.Last().draws.size(), 1u);
     const auto& draw = renderer.Last().draws[0];
-    // Stepped twice by 0.25 s: x = 25 + 25, y = -12.5 - 37.5; the effect sits at the screen's centre.
+    // Stepped twice by 0.25 s, the speed first: y = -12.5, then -12.5 - 25; the effect sits at the centre.
     EXPECT_NEAR(draw.destination.x + draw.destination.width / 2, 540 + 50, 1e-3f);
-    EXPECT_NEAR(draw.destination.y + draw.destination.height / 2, 960 + 50, 1e-3f);
+    EXPECT_NEAR(draw.destination.y + draw.destination.height / 2, 960 + 37.5f, 1e-3f);
     EXPECT_NEAR(draw.destination.width, 15, 1e-3f);
     EXPECT_NEAR(draw.color.a, 0.5f, 1e-3f);
 }

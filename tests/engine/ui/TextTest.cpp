@@ -183,8 +183,10 @@ TEST_F(TextTest, BakesColoursAndTheVerticalGradient)
 
     text->SetGradient(std::pair{glm::vec4(1), glm::vec4(0.5f, 0.5f, 0.5f, 1)});
     drawing.Draw(renderer);
-    EXPECT_GE(pixel(25, 6).b, 245);
-    EXPECT_LT(pixel(25, 50).b, 140); // near the bottom, about half
+    // From the top of the line (row 0) to its bottom (row 48), white to half grey.
+    EXPECT_GE(pixel(25, 4).b, 240);
+    EXPECT_NEAR(pixel(25, 24).b, 191, 2);
+    EXPECT_LT(pixel(25, 50).b, 140);
     EXPECT_EQ(pixel(25, 50).a, 255);
 }
 

@@ -2,12 +2,13 @@
 #include "foundation/audio/AudioProvider.h"
 #include "foundation/audio/FoundationSoundManager.h"
 #include "foundation/audio/VibrationController.h"
+#include "support/CountingPreferences.h"
 #include "support/FrameLoop.h"
-#include "support/MemoryPreferences.h"
-#include "support/RecordingAudio.h"
+#include "support/RecordingVoices.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,26 +20,33 @@ namespace
 
 using fakes::Ads;
 using fakes::Switches;
-using support::RecordingAudio;
-using support::RecordingSource;
+using support::RecordedVoice;
+using support::RecordingVoices;
 
 using namespace std::chrono_literals;
+
+/// The audio configuration as the asset build writes it.
+nlohmann::json AudioConfigJson()
+{
+    std::ifstream file(QUORENDIL_TEST_DATA "/AudioConfig.json");
+    return nlohmann::json::parse(file);
+}
 
 class Sound : public ::testing::Test
 {
 protected:
     Sound() { provider.Initialize(manager); }
 
-    RecordingSource& Music() { return *audio.sources[0]; }
-    RecordingSource& Common() { return *audio.sources[1]; }
-    RecordingSource& Effects() { return *audio.sources[2]; }
+    RecordedVoice& Music() { return *audio.sources[0]; }
+    RecordedVoice& Common() { return *audio.sources[1]; }
+    RecordedVoice& Effects() { return *audio.sources[2]; }
 
     support::FrameLoop loop;
-    support::MemoryPreferences store;
+    support::CountingPreferences store;
     Switches settings{store};
     Ads ads;
-    RecordingAudio audio;
-    AudioConfig config = AudioConfig::Load(audio);
+    RecordingVoices audio;
+    AudioConfig config = AudioConfig::FromJson(AudioConfigJson(), audio);
     AudioManager manager{audio, loop.tweens, config};
     AudioProvider provider{settings, ads};
     FoundationSoundManager ladder{provider};
@@ -46,7 +54,7 @@ protected:
 
 TEST(AudioProviderAlone, DoesNothingBeforeTheSceneHandsItTheManager)
 {
-    support::MemoryPreferences store;
+    support::CountingPreferences store;
     Switches settings(store);
     Ads ads;
     AudioProvider provider(settings, ads);
@@ -59,17 +67,27 @@ TEST(AudioProviderAlone, DoesNothingBeforeTheSceneHandsItTheManager)
     EXPECT_EQ(provider.GetClip(Sounds::WinAnimation), nullptr);
 }
 
+TEST_F(Sound, TheConfigurationNamesEachClipByItsFileAndTheMusicBesideTheSounds)
+{
+    EXPECT_EQ(static_cast<support::VoiceClip&>(*config.music).name, "../Music/Table");
+    ASSERT_EQ(config.gameEffects.moveCardToSlotClip.size(), 10U);
+    const auto partial = AudioConfig::FromJson(nlohmann::json::parse(R"({"UI": {}})"), audio);
+    EXPECT_EQ(partial.ui.interfaceClickClip, nullptr);
+    EXPECT_EQ(partial.music, nullptr);
+    EXPECT_TRUE(partial.gameEffects.moveCardToSlotClip.empty());
+}
+
 TEST_F(Sound, EachSoundPlaysItsClipOnItsVoiceAndStrayIdsClick)
 {
     provider.PlayCommon(Sounds::InterfaceClick);
     provider.PlayEffect(Sounds::NoMoreMoves);
     provider.PlayEffect(static_cast<Sounds>(99));
     ASSERT_EQ(Common().heard.size(), 1U);
-    EXPECT_EQ(Common().heard[0].clip, "interface-click");
+    EXPECT_EQ(Common().heard[0].clip, "InterfaceClick");
     ASSERT_EQ(Effects().heard.size(), 2U);
-    EXPECT_EQ(Effects().heard[0].clip, "losing");
-    EXPECT_EQ(Effects().heard[1].clip, "interface-click");
-    EXPECT_EQ(static_cast<support::NamedClip&>(*provider.GetClip(Sounds::MonthSuccess)).name, "month-success");
+    EXPECT_EQ(Effects().heard[0].clip, "NoMoreMoves");
+    EXPECT_EQ(Effects().heard[1].clip, "InterfaceClick");
+    EXPECT_EQ(static_cast<support::VoiceClip&>(*provider.GetClip(Sounds::MonthSuccess)).name, "MonthSuccess");
 }
 
 TEST_F(Sound, WithTheSoundSwitchOffNothingIsHeardButTheLadderClimbs)
@@ -175,15 +193,15 @@ TEST_F(Sound, FoundationHitsClimbTheLadderAndRestartAfterTenQuietSeconds)
     }
     std::vector<std::string> expected;
     for (int step = 0; step < 10; ++step)
-        expected.push_back("move-card-to-slot-" + std::to_string(step));
-    expected.insert(expected.end(), {"move-card-to-slot-9", "move-card-to-slot-9"});
+        expected.push_back("Foundation." + std::to_string(step));
+    expected.insert(expected.end(), {"Foundation.9", "Foundation.9"});
     EXPECT_EQ(Common().Clips(), expected);
 
     ladder.Update(9.4F);
     EXPECT_EQ(ladder.CurrentSoundID(), 9);
     ladder.Update(0.2F);
     ladder.PlayHitFoundationSound(false);
-    EXPECT_EQ(Common().Clips().back(), "move-card-to-slot-0");
+    EXPECT_EQ(Common().Clips().back(), "Foundation.0");
 }
 
 TEST_F(Sound, AnUndoStepsTheLadderBack)
@@ -192,7 +210,7 @@ TEST_F(Sound, AnUndoStepsTheLadderBack)
         ladder.PlayHitFoundationSound(false);
     ladder.OnUndoUse();
     ladder.PlayHitFoundationSound(false);
-    EXPECT_EQ(Common().Clips().back(), "move-card-to-slot-2");
+    EXPECT_EQ(Common().Clips().back(), "Foundation.2");
     ladder.ResetAutosolveSound();
     ladder.OnUndoUse();
     EXPECT_EQ(ladder.CurrentSoundID(), 0);
@@ -205,7 +223,7 @@ TEST_F(Sound, AutoSolveAtTheTopPlaysItsOwnClipWhenTheEffectsVoiceIsFree)
     EXPECT_EQ(ladder.CurrentSoundID(), 9);
     ladder.PlayHitFoundationSound(true);
     ladder.PlayHitFoundationSound(true); // the first is still playing
-    EXPECT_EQ(Effects().Clips(), std::vector<std::string>{"auto-solve-process"});
+    EXPECT_EQ(Effects().Clips(), std::vector<std::string>{"AutoSolveProcess"});
     EXPECT_EQ(Common().heard.size(), 9U);
 }
 
@@ -229,7 +247,7 @@ public:
 
 TEST(VibrationController, PulsesBySettingAndKeepsPopsOffOpenScreens)
 {
-    support::MemoryPreferences store;
+    support::CountingPreferences store;
     Switches settings(store);
     fakes::OpenScreens screens;
     RecordingVibration vibration;

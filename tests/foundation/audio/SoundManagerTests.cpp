@@ -1,7 +1,7 @@
 #include "foundation/Fakes.h"
 #include "foundation/audio/SoundManager.h"
-#include "support/MemoryPreferences.h"
-#include "support/RecordingAudio.h"
+#include "support/CountingPreferences.h"
+#include "support/RecordingVoices.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,11 @@ using Sound = SoundManager::Sound;
 class OlderSounds : public ::testing::Test
 {
 protected:
-    support::RecordingSource& Voice(Sound sound)
-    {
-        return static_cast<support::RecordingSource&>(sounds.Source(sound));
-    }
+    support::RecordedVoice& Voice(Sound sound) { return static_cast<support::RecordedVoice&>(sounds.Source(sound)); }
 
-    support::MemoryPreferences store;
+    support::CountingPreferences store;
     fakes::Switches settings{store};
-    support::RecordingAudio audio;
+    support::RecordingVoices audio;
     SoundManager sounds{audio, settings};
 };
 
@@ -30,10 +27,10 @@ TEST_F(OlderSounds, GameSoundsStartTheirOwnVoiceAndCalendarSoundsPlayOnce)
 {
     sounds.Play(Sound::DeckClick);
     EXPECT_TRUE(Voice(Sound::DeckClick).playing);
-    EXPECT_EQ(static_cast<support::NamedClip&>(*Voice(Sound::NoMoreMoves).clip).name, "losing");
+    EXPECT_EQ(static_cast<support::VoiceClip&>(*Voice(Sound::NoMoreMoves).clip).name, "NoMoreMoves");
     sounds.Play(Sound::Applause);
-    auto& oneShot = static_cast<support::RecordingSource&>(sounds.OneShotPlayer());
-    EXPECT_EQ(oneShot.Clips(), std::vector<std::string>{"applause"});
+    auto& oneShot = static_cast<support::RecordedVoice&>(sounds.OneShotPlayer());
+    EXPECT_EQ(oneShot.Clips(), std::vector<std::string>{"Applause"});
     sounds.Play(static_cast<Sound>(40));
     EXPECT_EQ(oneShot.heard.size(), 1U);
 }

@@ -1,8 +1,8 @@
 #include "foundation/io/LoadingLocal.h"
 #include "foundation/io/LoadingStreaming.h"
 #include "foundation/io/SerializerAsync.h"
+#include "support/FaultyFiles.h"
 #include "support/FrameLoop.h"
-#include "support/MemoryFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
     }
 
     support::FrameLoop loop;
-    support::MemoryFiles files;
+    support::FaultyFiles files;
 };
 
 TEST_F(AsyncLoaders, LocalReadsRunOnAWorkerAndEmptyPathsEndAtOnce)

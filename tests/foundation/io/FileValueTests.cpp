@@ -5,7 +5,7 @@
 #include "foundation/io/FileExtensions.h"
 #include "foundation/io/LoadingBinary.h"
 #include "foundation/io/LoadingLocal.h"
-#include "support/MemoryFiles.h"
+#include "support/FaultyFiles.h"
 #include "support/RecordingLogSink.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +19,12 @@ namespace
 {
 
 using Bytes = std::vector<std::uint8_t>;
-using support::MemoryFiles;
+using support::FaultyFiles;
 
 class FileValues : public ::testing::Test
 {
 protected:
-    MemoryFiles files;
+    FaultyFiles files;
     support::RecordingLogSink sink;
     engine::Log logger{sink};
     LoadingBinary binary{files};

@@ -2,7 +2,7 @@
 #include "foundation/io/LoadingRequest.h"
 #include "foundation/io/ResourceLoader.h"
 #include "foundation/io/Serializer.h"
-#include "support/MemoryFiles.h"
+#include "support/FaultyFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST(LoadingRequest, GivesTheBodyOfASuccessAndNothingForAnErrorPage)
 
 TEST(LoadingFile, ReadsAbsolutePathsAndGivesNothingForMissingFiles)
 {
-    support::MemoryFiles files;
+    support::FaultyFiles files;
     files.Put("/data/notes.txt", {'o', 'k'});
     const LoadingFile loading(files);
     EXPECT_EQ(loading.LoadFileString("/data/notes.txt"), "ok");
@@ -125,7 +125,7 @@ TEST(Serializer, WritesATaggedBinaryDocumentAndReadsOnlyItsOwnType)
 
 TEST(Serializer, FilesFallBackToTheDefaultAndAFailedWriteKeepsTheOldOne)
 {
-    support::MemoryFiles files;
+    support::FaultyFiles files;
     Serializer serializer(files);
     const Progress fallback{0, {}};
     EXPECT_EQ(serializer.Deserialize("/data/p.bin", fallback), fallback);

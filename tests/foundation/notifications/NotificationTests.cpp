@@ -2,7 +2,7 @@
 #include "foundation/notifications/SimulatorLocalNotifications.h"
 #include "support/ManualClock.h"
 #include "support/RecordingLogSink.h"
-#include "support/RecordingNotifications.h"
+#include "support/ScheduledNotifications.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ protected:
     engine::Log log{sink};
     engine::Localization texts{log, assets.Path()};
     support::ManualClock clock{DateTime::FromParts(2026, 3, 10, 7, 0, 0, DateTimeKind::Utc), offset};
-    support::RecordingNotifications platform;
+    support::ScheduledNotifications platform;
     engine::Application application;
     Completed completed;
     Pushed pushed;

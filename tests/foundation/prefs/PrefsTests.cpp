@@ -4,8 +4,8 @@
 #include "foundation/prefs/PrefsFloat.h"
 #include "foundation/prefs/PrefsInt.h"
 #include "foundation/prefs/PrefsString.h"
+#include "support/CountingPreferences.h"
 #include "support/ManualClock.h"
-#include "support/MemoryPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ using engine::DateTimeKind;
 class Prefs : public ::testing::Test
 {
 protected:
-    support::MemoryPreferences store;
+    support::CountingPreferences store;
     int changes = 0;
 
     engine::Subscription Count(auto& value)

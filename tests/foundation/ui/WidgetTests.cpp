@@ -10,10 +10,10 @@
 #include "foundation/ui/SpinnerIosAnimator.h"
 #include "foundation/ui/SpinnerView.h"
 #include "foundation/ui/ToggleLikeIos.h"
+#include "support/CountingPreferences.h"
 #include "support/FakeTextRasterizer.h"
 #include "support/FrameLoop.h"
-#include "support/MemoryPreferences.h"
-#include "support/RecordingAudio.h"
+#include "support/RecordingVoices.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -48,11 +48,12 @@ protected:
     support::FrameLoop loop;
     support::FakeTextRasterizer rasterizer;
     engine::Fonts fonts{rasterizer, "."};
-    support::MemoryPreferences store;
+    support::CountingPreferences store;
     fakes::Switches settings{store};
     fakes::Ads ads;
-    support::RecordingAudio audio;
-    AudioConfig config = AudioConfig::Load(audio);
+    support::RecordingVoices audio;
+    AudioConfig config = AudioConfig::FromJson(
+        nlohmann::json::parse(R"({"UI": {"interfaceClickClip": "Sounds/InterfaceClick.wav"}})"), audio);
     AudioManager manager{audio, loop.tweens, config};
     AudioProvider provider{settings, ads};
 };

@@ -14,12 +14,12 @@ namespace support
 /// The file service in memory, with the platform's promises: a write replaces a file whole or not at all,
 /// and needs its folder to exist. `FailOperation(n)` makes the n-th operation from now (1-based) fail the
 /// way the platform fails: a false answer, no content, or a `filesystem_error` for a removal or folder.
-class MemoryFiles : public engine::IFiles
+class FaultyFiles : public engine::IFiles
 {
 public:
     using Bytes = std::vector<std::uint8_t>;
 
-    MemoryFiles();
+    FaultyFiles();
 
     [[nodiscard]] std::filesystem::path DataFolder() const override { return "/data"; }
     [[nodiscard]] bool Writable() const override { return true; }

@@ -10,7 +10,7 @@ namespace support
 {
 
 /// The preference store in memory, counting its writes.
-class MemoryPreferences : public engine::IPreferences
+class CountingPreferences : public engine::IPreferences
 {
 public:
     [[nodiscard]] bool HasKey(std::string_view key) const override { return _values.contains(std::string(key)); }

@@ -12,7 +12,7 @@ namespace support
 /// The notification service in memory: what is scheduled, what is shown, and a way to let the clock reach
 /// them. `Update(now)` shows each reminder due by `now` and raises `Received` for it, as the platform does
 /// while the game runs; a repeating one is scheduled again one interval later.
-class RecordingNotifications final : public engine::INotifications
+class ScheduledNotifications final : public engine::INotifications
 {
 public:
     void CreateChannel(const engine::NotificationChannel& channel) override { channels.push_back(channel); }

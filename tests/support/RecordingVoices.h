@@ -10,16 +10,16 @@ namespace support
 {
 
 /// A clip that knows its name.
-class NamedClip final : public engine::IAudioClip
+class VoiceClip final : public engine::IAudioClip
 {
 public:
-    explicit NamedClip(std::string clipName) : name(std::move(clipName)) {}
+    explicit VoiceClip(std::string clipName) : name(std::move(clipName)) {}
     [[nodiscard]] float Length() const override { return 1; }
     std::string name;
 };
 
 /// A voice that writes down what it was told and what it played, at which volume.
-class RecordingSource final : public engine::IAudioSource
+class RecordedVoice final : public engine::IAudioSource
 {
 public:
     struct Heard
@@ -45,7 +45,7 @@ public:
     }
     void PlayOneShot(const std::shared_ptr<engine::IAudioClip>& shot) override
     {
-        heard.push_back({static_cast<const NamedClip&>(*shot).name, volume});
+        heard.push_back({static_cast<const VoiceClip&>(*shot).name, volume});
         shots.push_back(shot);
     }
     void SetVolume(float value) override { volume = value; }
@@ -72,20 +72,20 @@ public:
 };
 
 /// Sound output that gives every name a clip and keeps every voice it made, in order.
-class RecordingAudio final : public engine::IAudio
+class RecordingVoices final : public engine::IAudio
 {
 public:
     std::shared_ptr<engine::IAudioClip> LoadClip(const std::string& name) override
     {
-        return std::make_shared<NamedClip>(name);
+        return std::make_shared<VoiceClip>(name);
     }
     std::unique_ptr<engine::IAudioSource> CreateSource() override
     {
-        auto source = std::make_unique<RecordingSource>();
+        auto source = std::make_unique<RecordedVoice>();
         sources.push_back(source.get());
         return source;
     }
-    std::vector<RecordingSource*> sources;
+    std::vector<RecordedVoice*> sources;
 };
 
 } // namespace support

@@ -1,26 +1,26 @@
-#include "support/MemoryFiles.h"
+#include "support/FaultyFiles.h"
 
 #include <system_error>
 
 namespace support
 {
 
-MemoryFiles::MemoryFiles()
+FaultyFiles::FaultyFiles()
 {
     _folders.insert(DataFolder());
 }
 
-std::filesystem::path MemoryFiles::Full(const std::filesystem::path& path) const
+std::filesystem::path FaultyFiles::Full(const std::filesystem::path& path) const
 {
     return (DataFolder() / path).lexically_normal();
 }
 
-bool MemoryFiles::Fails() const
+bool FaultyFiles::Fails() const
 {
     return ++_operations == _failAt;
 }
 
-std::optional<MemoryFiles::Bytes> MemoryFiles::Read(const std::filesystem::path& path) const
+std::optional<FaultyFiles::Bytes> FaultyFiles::Read(const std::filesystem::path& path) const
 {
     if (Fails())
         return std::nullopt;
@@ -28,7 +28,7 @@ std::optional<MemoryFiles::Bytes> MemoryFiles::Read(const std::filesystem::path&
     return bytes ? std::optional<Bytes>(*bytes) : std::nullopt;
 }
 
-bool MemoryFiles::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
+bool FaultyFiles::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 {
     if (Fails() || !_folders.contains(Full(path).parent_path()))
         return false;
@@ -36,24 +36,24 @@ bool MemoryFiles::Write(const std::filesystem::path& path, std::span<const std::
     return true;
 }
 
-bool MemoryFiles::Exists(const std::filesystem::path& path) const
+bool FaultyFiles::Exists(const std::filesystem::path& path) const
 {
     return !Fails() && _files.contains(Full(path));
 }
 
-bool MemoryFiles::DirectoryExists(const std::filesystem::path& path) const
+bool FaultyFiles::DirectoryExists(const std::filesystem::path& path) const
 {
     return !Fails() && _folders.contains(Full(path));
 }
 
-bool MemoryFiles::Remove(const std::filesystem::path& path)
+bool FaultyFiles::Remove(const std::filesystem::path& path)
 {
     if (Fails())
         throw std::filesystem::filesystem_error("remove", Full(path), std::make_error_code(std::errc::io_error));
     return _files.erase(Full(path)) > 0;
 }
 
-void MemoryFiles::CreateDirectory(const std::filesystem::path& path)
+void FaultyFiles::CreateDirectory(const std::filesystem::path& path)
 {
     if (Fails())
         throw std::filesystem::filesystem_error("mkdir", Full(path), std::make_error_code(std::errc::io_error));
@@ -61,7 +61,7 @@ void MemoryFiles::CreateDirectory(const std::filesystem::path& path)
         _folders.insert(folder);
 }
 
-std::vector<std::filesystem::path> MemoryFiles::List(const std::filesystem::path& folder) const
+std::vector<std::filesystem::path> FaultyFiles::List(const std::filesystem::path& folder) const
 {
     std::vector<std::filesystem::path> found;
     if (Fails())
@@ -72,14 +72,14 @@ std::vector<std::filesystem::path> MemoryFiles::List(const std::filesystem::path
     return found;
 }
 
-void MemoryFiles::Put(const std::filesystem::path& path, Bytes bytes)
+void FaultyFiles::Put(const std::filesystem::path& path, Bytes bytes)
 {
     for (auto folder = Full(path).parent_path(); folder != folder.root_path(); folder = folder.parent_path())
         _folders.insert(folder);
     _files[Full(path)] = std::move(bytes);
 }
 
-const MemoryFiles::Bytes* MemoryFiles::Get(const std::filesystem::path& path) const
+const FaultyFiles::Bytes* FaultyFiles::Get(const std::filesystem::path& path) const
 {
     const auto found = _files.find(Full(path));
     return found == _files.end() ? nullptr : &found->second;
