@@ -33,7 +33,7 @@ TableFixture::~TableFixture()
 void TableFixture::BuildTable(engine::Node& root)
 {
     auto& canvas = root.AddChild("canvas");
-    canvas.AddComponent<engine::Canvas>();
+    auto& tableCanvas = canvas.AddComponent<engine::Canvas>();
     canvas.AddComponent<engine::CanvasScaler>(Screen, 0.5F);
     nodes = GameTableLayout::Build(canvas, {});
     auto highlight = [this](int i) -> engine::Graphic& { return *nodes.highlights[static_cast<std::size_t>(i)]; };
@@ -69,6 +69,8 @@ void TableFixture::BuildTable(engine::Node& root)
         TablePiles{stock, stacks, waste, suits},
         GameControllerLinks{tasks, tweens, games, savedGames, statistics, reports, recycleAds, boosters, history,
                             inputLock, screens, ads, audio, vibration, foundationSound, *mover, step, *autoSolve});
+    touchInput =
+        &nodes.table->AddComponent<GameInputController>(input, events, tableCanvas, *controller, inputLock, screens);
     for (const auto& card : Deck::Ordered())
     {
         auto& playingCard = PlayingCardTemplate::Build(nodes.cards->AddChild(card.GetShortSpriteName()), tweens);
@@ -80,6 +82,7 @@ void TableFixture::BuildTable(engine::Node& root)
 void TableFixture::Frame(double seconds)
 {
     now = now.Next(seconds);
+    input.BeginFrame(std::exchange(pending, {}));
     tasks.RunFinishedJobs();
     scenes.RunFirstFrameCalls();
     scenes.RunFrameCalls(now);
@@ -87,6 +90,26 @@ void TableFixture::Frame(double seconds)
     tweens.Update(now);
     scenes.FlushDestroyed();
     scenes.Layout(Screen);
+}
+
+void TableFixture::Touch(engine::TouchPhase phase, glm::vec2 at)
+{
+    pending.touches.push_back({0, phase, at});
+    Frame();
+}
+
+void TableFixture::DragTo(glm::vec2 from, glm::vec2 to)
+{
+    Touch(engine::TouchPhase::Began, from);
+    for (int i = 1; i <= 4; ++i)
+        Touch(engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / 4));
+    Touch(engine::TouchPhase::Ended, to);
+}
+
+glm::vec2 TableFixture::ScreenOf(const engine::RectTransform& rect) const
+{
+    const auto world = rect.Position();
+    return {world.x, Screen.y - world.y};
 }
 
 void TableFixture::Run(double seconds)

@@ -6,6 +6,8 @@
 #include "engine/scene/CanvasScaler.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
 #include "foundation/Fakes.h"
 #include "foundation/audio/AudioProvider.h"
 #include "foundation/audio/FoundationSoundManager.h"
@@ -16,6 +18,7 @@
 #include "game/controller/CurrentGameStep.h"
 #include "game/controller/GameController.h"
 #include "game/controller/GameHistory.h"
+#include "game/controller/GameInputController.h"
 #include "game/controller/GameTableLayout.h"
 #include "game/controller/IBoosterViews.h"
 #include "game/controller/IGameReports.h"
@@ -133,6 +136,12 @@ protected:
 
     /// One frame of `seconds`.
     void Frame(double seconds = 1.0 / 60);
+    /// One frame with one finger at a screen point.
+    void Touch(engine::TouchPhase phase, glm::vec2 at);
+    /// A press, a slide to `to` in a few frames, and a release there.
+    void DragTo(glm::vec2 from, glm::vec2 to);
+    /// Where a card's pivot shows on screen, in pixels from the top-left.
+    [[nodiscard]] glm::vec2 ScreenOf(const engine::RectTransform& rect) const;
     /// Frames until `seconds` have passed.
     void Run(double seconds);
     /// A record of the source, dealt from the seed and started, as the game manager would.
@@ -175,6 +184,10 @@ protected:
     GameTableNodes nodes;
     AutoSolveController* autoSolve = nullptr;
     GameController* controller = nullptr;
+    engine::Input input;
+    engine::EventSystem events{scenes};
+    GameInputController* touchInput = nullptr;
+    engine::InputState pending;
     std::vector<PlayingCard*> cards; // the 52, in the ordered deck's order
 
 private:
