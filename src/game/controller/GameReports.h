@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "game/controller/IGameReports.h"
 #include "game/model/AnalyticsParameters.h"
 
 #include <memory>
@@ -39,7 +40,7 @@ struct GameReportsLinks
 /// Reports the life of each deal: its start every time play starts on it, and its end once, to analytics,
 /// to the publisher's session reports and, as a result record, to the backend. A deal's finish-reported
 /// flag, which the saved game keeps, makes the end reported once even across a continue.
-class GameReports
+class GameReports final : public IGameStartReport
 {
 public:
     static constexpr std::string_view PARAM_DEALS_COMPLETED = "Deals_Completed";
@@ -53,7 +54,7 @@ public:
     explicit GameReports(GameReportsLinks links) : _links(links) {}
 
     /// When play starts: after the deal has been counted as started.
-    void ReportGameStart(GameInfo& gameInfo);
+    void ReportGameStart(GameInfo& gameInfo) override;
     /// The end of the deal, once: the event, the session's completion, then the flag.
     void CheckSendFinishGameEvent(const AnalyticsParameters& parameters, std::string_view gameDealResult,
                                   GameInfo& gameInfo, bool hasWon);

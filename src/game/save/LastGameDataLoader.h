@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/controller/ISavedGameStore.h"
 #include "game/save/GameData.h"
 
 #include <optional>
@@ -12,7 +13,7 @@ class GameDataLoader;
 
 /// The player's saved game, "Games/last_game.dat": one random, winning or predefined deal in progress,
 /// written after every step and read when the menu continues it.
-class LastGameDataLoader
+class LastGameDataLoader final : public ISavedGameStore
 {
 public:
     static constexpr std::string_view FILE_NAME = "last_game.dat";
@@ -23,11 +24,11 @@ public:
     void Initialize() { _fileName = FILE_NAME; }
 
     /// Writes the live table and record in place of the saved game; a failed write keeps the old file.
-    void SaveGame(const TableSnapshot& table, const GameInfo& gameInfo);
+    void SaveGame(const TableSnapshot& table, const GameInfo& gameInfo) override;
     /// Nothing for a missing file or a read error.
     std::optional<GameData> LoadGame();
     bool ExistsGame();
-    void DeleteGame();
+    void DeleteGame() override;
 
 private:
     GameDataLoader& _loader;
