@@ -27,6 +27,8 @@ TableFixture::TableFixture()
 TableFixture::~TableFixture()
 {
     scenes.Clear();
+    tasks.Shutdown(); // flows still out hold locks on the fakes, which go before the tasks
+
     EXPECT_EQ(sink.Count(engine::LogLevel::Error), 0) << "an unexpected error was logged";
 }
 
@@ -69,6 +71,14 @@ void TableFixture::BuildTable(engine::Node& root)
         TablePiles{stock, stacks, waste, suits},
         GameControllerLinks{tasks, tweens, games, savedGames, statistics, reports, recycleAds, boosters, history,
                             inputLock, screens, ads, audio, vibration, foundationSound, *mover, step, *autoSolve});
+    auto& skip = nodes.table->AddChild("skip");
+    auto& skipGroup = skip.AddComponent<engine::CanvasGroup>();
+    endController =
+        &nodes.table->AddComponent<GameEndController>(tasks, tweens, input, win, audio, nodes.stock->Rect(), skipGroup);
+    autoSolver = std::make_unique<AutoSolver>(tasks, *controller, *autoSolve, inputLock, boosters, audio);
+    winSequence =
+        std::make_unique<WinSequence>(WinSequenceLinks{tasks, *controller, games, statistics, win, win, win, savedGames,
+                                                       inputLock, *endController, *autoSolve, win, win});
     touchInput =
         &nodes.table->AddComponent<GameInputController>(input, events, tableCanvas, *controller, inputLock, screens);
     for (const auto& card : Deck::Ordered())
@@ -114,6 +124,8 @@ glm::vec2 TableFixture::ScreenOf(const engine::RectTransform& rect) const
 
 void TableFixture::Run(double seconds)
 {
+    if (seconds <= 0)
+        return;
     for (double passed = 0; passed + 1e-9 < seconds; passed += 1.0 / 60)
         Frame();
 }
@@ -129,7 +141,8 @@ void TableFixture::Deal(std::int32_t seed, GameSource source)
     }
     foundation::ShuffleListBySeed(deal, seed);
     controller->InitializeDeck(deal);
-    Run(0.6);
+    Frame(0.34);
+    Frame(0.34);
 }
 
 std::vector<int> TableFixture::Play(std::string_view move)
@@ -144,7 +157,7 @@ std::vector<int> TableFixture::Play(std::string_view move)
         {
             static_cast<DeckOfCards&>(PileNamed("stock")).OnClick();
             scores.push_back(Game().score);
-            Run(0.1);
+            Run(secondsPerStep);
         }
         return scores;
     }
@@ -156,7 +169,7 @@ std::vector<int> TableFixture::Play(std::string_view move)
     controller->OnCardDragged(card, run, &PileNamed(move.substr(arrow + 1)));
     controller->OnCardsDragEnd(run);
     scores.push_back(Game().score);
-    Run(0.1);
+    Run(secondsPerStep);
     return scores;
 }
 

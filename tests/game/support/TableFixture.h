@@ -14,6 +14,7 @@
 #include "foundation/audio/VibrationController.h"
 #include "game/boosters/IBoosterUsage.h"
 #include "game/controller/AutoSolveController.h"
+#include "game/controller/AutoSolver.h"
 #include "game/controller/CardMover.h"
 #include "game/controller/CurrentGameStep.h"
 #include "game/controller/GameController.h"
@@ -22,10 +23,16 @@
 #include "game/controller/GameTableLayout.h"
 #include "game/controller/IBoosterViews.h"
 #include "game/controller/IGameReports.h"
+#include "game/controller/IGameViews.h"
 #include "game/controller/IInputLock.h"
 #include "game/controller/IRecycleInterstitial.h"
 #include "game/controller/IRunningGame.h"
 #include "game/controller/ISavedGameStore.h"
+#include "game/end/GameEndController.h"
+#include "game/end/IWinAnimations.h"
+#include "game/end/IWinServices.h"
+#include "game/end/LinePathEndAnimation.h"
+#include "game/end/WinSequence.h"
 #include "game/model/CardStack.h"
 #include "game/model/DeckOfCards.h"
 #include "game/model/GameInfo.h"
@@ -124,6 +131,58 @@ public:
     [[nodiscard]] std::optional<int> CompletedDays(std::chrono::year_month) const override { return std::nullopt; }
 };
 
+class WinServices final : public IGiftCheck,
+                          public IDailyCalendar,
+                          public IGameFinishReports,
+                          public IWinWindows,
+                          public IGameViews,
+                          public IWinAnimations
+{
+public:
+    void CheckForGift() override { ++giftChecks; }
+    [[nodiscard]] bool IsDayCompleted(std::chrono::year_month_day day) override
+    {
+        return std::ranges::find(days, day) != days.end();
+    }
+    int SetCompletedDay(std::chrono::year_month_day day) override
+    {
+        days.push_back(day);
+        return static_cast<int>(days.size());
+    }
+    void RegisterCompleteEvents(const GameInfo& gameInfo, bool isCompleted) override { ++results; }
+    AnalyticsParameters ReportGameComplete(GameInfo& gameInfo) override { return {{"Score", gameInfo.score}}; }
+    engine::Task<> ShowWinWindow(std::shared_ptr<GameInfo> gameInfo, AnalyticsParameters parameters, bool bestTime,
+                                 bool bestScore) override
+    {
+        winWindow = std::move(gameInfo);
+        winParameters = std::move(parameters);
+        co_return;
+    }
+    engine::Task<> ShowTutorialWinWindow(std::shared_ptr<GameInfo> gameInfo) override
+    {
+        tutorialWindow = std::move(gameInfo);
+        co_return;
+    }
+    engine::Task<> HideActive() override
+    {
+        ++hides;
+        co_return;
+    }
+    engine::Task<> ShowView(foundation::ViewType) override { co_return; }
+    [[nodiscard]] WinAnimationChoice GetRandomActiveCardsWinAnimation() override
+    {
+        return {"Square", std::make_shared<LinePathEndAnimation>(
+                              std::vector<glm::vec2>{{-250, 250}, {250, 250}, {250, -250}, {-250, -250}})};
+    }
+    int giftChecks = 0;
+    int results = 0;
+    int hides = 0;
+    std::vector<std::chrono::year_month_day> days;
+    std::shared_ptr<GameInfo> winWindow;
+    std::shared_ptr<GameInfo> tutorialWindow;
+    AnalyticsParameters winParameters;
+};
+
 /// The real table (piles, cards, controller and auto-solve panel) in a scene on hand-turned frames, with the
 /// game's later layers played by small fakes.
 class TableFixture : public ::testing::Test
@@ -188,6 +247,12 @@ protected:
     engine::EventSystem events{scenes};
     GameInputController* touchInput = nullptr;
     engine::InputState pending;
+    WinServices win;
+    GameEndController* endController = nullptr;
+    std::unique_ptr<AutoSolver> autoSolver;
+    std::unique_ptr<WinSequence> winSequence;
+    /// Frames run after each step of `Play`.
+    double secondsPerStep = 0.1;
     std::vector<PlayingCard*> cards; // the 52, in the ordered deck's order
 
 private:
