@@ -133,6 +133,8 @@ void TableFixture::Run(double seconds)
 void TableFixture::Deal(std::int32_t seed, GameSource source)
 {
     games.game = std::make_shared<GameInfo>(GameMode::Classic, source, seed, "");
+    // As the game manager attaches them.
+    gameTime = games.game->OnUpdateTime.Subscribe([this](std::int32_t time) { controller->OnGameTimeChanged(time); });
     auto deal = cards;
     for (auto* card : deal)
     {
