@@ -134,6 +134,9 @@ void GameController::OnStartPlaying()
     _piles.deckOfCards.UpdateIcons();
     _links.foundationSound.Initialize();
     _links.recycleInterstitial.SetInterstitialPosition(*game);
+    // A continued game may hold a finished table: its last move was saved before its win was booked.
+    if (AllFoundationsFull())
+        OnGameWon.Raise();
 }
 
 void GameController::OnCardClick(PlayingCard& card, Cards moveCards)

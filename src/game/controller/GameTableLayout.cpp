@@ -42,6 +42,17 @@ engine::Node& Place(engine::Node& table, const std::string& name, glm::vec2 cent
     return node;
 }
 
+/// A column takes a drop anywhere below its head, down to the bottom bar.
+void AddDropArea(engine::Node& column)
+{
+    auto& area = column.AddChild("dropArea");
+    area.Rect()
+        .SetAnchors({0.5F, 1}, {0.5F, 1})
+        .SetPivot({0.5F, 1})
+        .SetSizeDelta({GameTableLayout::CardSize.x, GameTableLayout::ColumnDropHeight});
+    area.AddComponent<engine::Image>().SetColor({1, 1, 1, 0});
+}
+
 engine::Node& Layer(engine::Node& parent, const std::string& name)
 {
     auto& node = parent.AddChild(name);
@@ -72,6 +83,8 @@ GameTableNodes GameTableLayout::Build(engine::Node& parent, const Pictures& pict
     for (int i = 0; i < 7; ++i)
         nodes.columns[i] = &Place(table, "c" + std::to_string(i), {ColumnX(i), UpperRowY + ColumnsBelowRow},
                                   "Piles/Empty", pictures, nodes.highlights[i]);
+    for (auto* column : nodes.columns)
+        AddDropArea(*column);
     nodes.cards = &Layer(table, "cards");
     nodes.frontContainer = &Layer(table, "front");
     nodes.frontContainerVfx = &Layer(table, "frontVfx");

@@ -49,6 +49,8 @@ public:
     static constexpr float UpperRowY = 330;
     /// The columns' heads lie this far below the upper row.
     static constexpr float ColumnsBelowRow = 262;
+    /// How far below its head a column takes a drop.
+    static constexpr float ColumnDropHeight = 1500;
 
     /// The centre of column `index` from the table's left edge.
     [[nodiscard]] static float ColumnX(int index);

@@ -27,13 +27,15 @@ TableFixture::TableFixture()
 TableFixture::~TableFixture()
 {
     scenes.Clear();
+    tasks.Shutdown(); // flows still out hold locks on the fakes, which go before the tasks
+
     EXPECT_EQ(sink.Count(engine::LogLevel::Error), 0) << "an unexpected error was logged";
 }
 
 void TableFixture::BuildTable(engine::Node& root)
 {
     auto& canvas = root.AddChild("canvas");
-    canvas.AddComponent<engine::Canvas>();
+    auto& tableCanvas = canvas.AddComponent<engine::Canvas>();
     canvas.AddComponent<engine::CanvasScaler>(Screen, 0.5F);
     nodes = GameTableLayout::Build(canvas, {});
     auto highlight = [this](int i) -> engine::Graphic& { return *nodes.highlights[static_cast<std::size_t>(i)]; };
@@ -69,6 +71,16 @@ void TableFixture::BuildTable(engine::Node& root)
         TablePiles{stock, stacks, waste, suits},
         GameControllerLinks{tasks, tweens, games, savedGames, statistics, reports, recycleAds, boosters, history,
                             inputLock, screens, ads, audio, vibration, foundationSound, *mover, step, *autoSolve});
+    auto& skip = nodes.table->AddChild("skip");
+    auto& skipGroup = skip.AddComponent<engine::CanvasGroup>();
+    endController =
+        &nodes.table->AddComponent<GameEndController>(tasks, tweens, input, win, audio, nodes.stock->Rect(), skipGroup);
+    autoSolver = std::make_unique<AutoSolver>(tasks, *controller, *autoSolve, inputLock, boosters, audio);
+    winSequence =
+        std::make_unique<WinSequence>(WinSequenceLinks{tasks, *controller, games, statistics, win, win, win, savedGames,
+                                                       inputLock, *endController, *autoSolve, win, win});
+    touchInput =
+        &nodes.table->AddComponent<GameInputController>(input, events, tableCanvas, *controller, inputLock, screens);
     for (const auto& card : Deck::Ordered())
     {
         auto& playingCard = PlayingCardTemplate::Build(nodes.cards->AddChild(card.GetShortSpriteName()), tweens);
@@ -80,6 +92,7 @@ void TableFixture::BuildTable(engine::Node& root)
 void TableFixture::Frame(double seconds)
 {
     now = now.Next(seconds);
+    input.BeginFrame(std::exchange(pending, {}));
     tasks.RunFinishedJobs();
     scenes.RunFirstFrameCalls();
     scenes.RunFrameCalls(now);
@@ -89,8 +102,30 @@ void TableFixture::Frame(double seconds)
     scenes.Layout(Screen);
 }
 
+void TableFixture::Touch(engine::TouchPhase phase, glm::vec2 at)
+{
+    pending.touches.push_back({0, phase, at});
+    Frame();
+}
+
+void TableFixture::DragTo(glm::vec2 from, glm::vec2 to)
+{
+    Touch(engine::TouchPhase::Began, from);
+    for (int i = 1; i <= 4; ++i)
+        Touch(engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / 4));
+    Touch(engine::TouchPhase::Ended, to);
+}
+
+glm::vec2 TableFixture::ScreenOf(const engine::RectTransform& rect) const
+{
+    const auto world = rect.Position();
+    return {world.x, Screen.y - world.y};
+}
+
 void TableFixture::Run(double seconds)
 {
+    if (seconds <= 0)
+        return;
     for (double passed = 0; passed + 1e-9 < seconds; passed += 1.0 / 60)
         Frame();
 }
@@ -106,7 +141,8 @@ void TableFixture::Deal(std::int32_t seed, GameSource source)
     }
     foundation::ShuffleListBySeed(deal, seed);
     controller->InitializeDeck(deal);
-    Run(0.6);
+    Frame(0.34);
+    Frame(0.34);
 }
 
 std::vector<int> TableFixture::Play(std::string_view move)
@@ -121,7 +157,7 @@ std::vector<int> TableFixture::Play(std::string_view move)
         {
             static_cast<DeckOfCards&>(PileNamed("stock")).OnClick();
             scores.push_back(Game().score);
-            Run(0.1);
+            Run(secondsPerStep);
         }
         return scores;
     }
@@ -133,7 +169,7 @@ std::vector<int> TableFixture::Play(std::string_view move)
     controller->OnCardDragged(card, run, &PileNamed(move.substr(arrow + 1)));
     controller->OnCardsDragEnd(run);
     scores.push_back(Game().score);
-    Run(0.1);
+    Run(secondsPerStep);
     return scores;
 }
 

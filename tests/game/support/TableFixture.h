@@ -6,23 +6,33 @@
 #include "engine/scene/CanvasScaler.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
 #include "foundation/Fakes.h"
 #include "foundation/audio/AudioProvider.h"
 #include "foundation/audio/FoundationSoundManager.h"
 #include "foundation/audio/VibrationController.h"
 #include "game/boosters/IBoosterUsage.h"
 #include "game/controller/AutoSolveController.h"
+#include "game/controller/AutoSolver.h"
 #include "game/controller/CardMover.h"
 #include "game/controller/CurrentGameStep.h"
 #include "game/controller/GameController.h"
 #include "game/controller/GameHistory.h"
+#include "game/controller/GameInputController.h"
 #include "game/controller/GameTableLayout.h"
 #include "game/controller/IBoosterViews.h"
 #include "game/controller/IGameReports.h"
+#include "game/controller/IGameViews.h"
 #include "game/controller/IInputLock.h"
 #include "game/controller/IRecycleInterstitial.h"
 #include "game/controller/IRunningGame.h"
 #include "game/controller/ISavedGameStore.h"
+#include "game/end/GameEndController.h"
+#include "game/end/IWinAnimations.h"
+#include "game/end/IWinServices.h"
+#include "game/end/LinePathEndAnimation.h"
+#include "game/end/WinSequence.h"
 #include "game/model/CardStack.h"
 #include "game/model/DeckOfCards.h"
 #include "game/model/GameInfo.h"
@@ -121,6 +131,58 @@ public:
     [[nodiscard]] std::optional<int> CompletedDays(std::chrono::year_month) const override { return std::nullopt; }
 };
 
+class WinServices final : public IGiftCheck,
+                          public IDailyCalendar,
+                          public IGameFinishReports,
+                          public IWinWindows,
+                          public IGameViews,
+                          public IWinAnimations
+{
+public:
+    void CheckForGift() override { ++giftChecks; }
+    [[nodiscard]] bool IsDayCompleted(std::chrono::year_month_day day) override
+    {
+        return std::ranges::find(days, day) != days.end();
+    }
+    int SetCompletedDay(std::chrono::year_month_day day) override
+    {
+        days.push_back(day);
+        return static_cast<int>(days.size());
+    }
+    void RegisterCompleteEvents(const GameInfo& gameInfo, bool isCompleted) override { ++results; }
+    AnalyticsParameters ReportGameComplete(GameInfo& gameInfo) override { return {{"Score", gameInfo.score}}; }
+    engine::Task<> ShowWinWindow(std::shared_ptr<GameInfo> gameInfo, AnalyticsParameters parameters, bool bestTime,
+                                 bool bestScore) override
+    {
+        winWindow = std::move(gameInfo);
+        winParameters = std::move(parameters);
+        co_return;
+    }
+    engine::Task<> ShowTutorialWinWindow(std::shared_ptr<GameInfo> gameInfo) override
+    {
+        tutorialWindow = std::move(gameInfo);
+        co_return;
+    }
+    engine::Task<> HideActive() override
+    {
+        ++hides;
+        co_return;
+    }
+    engine::Task<> ShowView(foundation::ViewType) override { co_return; }
+    [[nodiscard]] WinAnimationChoice GetRandomActiveCardsWinAnimation() override
+    {
+        return {"Square", std::make_shared<LinePathEndAnimation>(
+                              std::vector<glm::vec2>{{-250, 250}, {250, 250}, {250, -250}, {-250, -250}})};
+    }
+    int giftChecks = 0;
+    int results = 0;
+    int hides = 0;
+    std::vector<std::chrono::year_month_day> days;
+    std::shared_ptr<GameInfo> winWindow;
+    std::shared_ptr<GameInfo> tutorialWindow;
+    AnalyticsParameters winParameters;
+};
+
 /// The real table (piles, cards, controller and auto-solve panel) in a scene on hand-turned frames, with the
 /// game's later layers played by small fakes.
 class TableFixture : public ::testing::Test
@@ -133,6 +195,12 @@ protected:
 
     /// One frame of `seconds`.
     void Frame(double seconds = 1.0 / 60);
+    /// One frame with one finger at a screen point.
+    void Touch(engine::TouchPhase phase, glm::vec2 at);
+    /// A press, a slide to `to` in a few frames, and a release there.
+    void DragTo(glm::vec2 from, glm::vec2 to);
+    /// Where a card's pivot shows on screen, in pixels from the top-left.
+    [[nodiscard]] glm::vec2 ScreenOf(const engine::RectTransform& rect) const;
     /// Frames until `seconds` have passed.
     void Run(double seconds);
     /// A record of the source, dealt from the seed and started, as the game manager would.
@@ -175,6 +243,16 @@ protected:
     GameTableNodes nodes;
     AutoSolveController* autoSolve = nullptr;
     GameController* controller = nullptr;
+    engine::Input input;
+    engine::EventSystem events{scenes};
+    GameInputController* touchInput = nullptr;
+    engine::InputState pending;
+    WinServices win;
+    GameEndController* endController = nullptr;
+    std::unique_ptr<AutoSolver> autoSolver;
+    std::unique_ptr<WinSequence> winSequence;
+    /// Frames run after each step of `Play`.
+    double secondsPerStep = 0.1;
     std::vector<PlayingCard*> cards; // the 52, in the ordered deck's order
 
 private:
