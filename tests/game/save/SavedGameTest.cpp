@@ -207,13 +207,26 @@ TEST_F(LastGameDataLoaderTest, SavesLoadsAndDeletesTheFileInTheGamesFolder)
     EXPECT_FALSE(last.ExistsGame());
 }
 
-TEST_F(LastGameDataLoaderTest, ATruncatedFileLoadsAsNothing)
+TEST_F(LastGameDataLoaderTest, AFileThatDoesNotReadOrFailsItsCheckIsDeletedOnContinue)
 {
     auto bytes = ReadCases().front().file;
+    files.files["Games/last_game.dat"] = bytes;
+    EXPECT_TRUE(last.LoadContinuableGame());
+    EXPECT_TRUE(last.ExistsGame());
+
     bytes.resize(bytes.size() / 2);
     files.files["Games/last_game.dat"] = bytes;
-    EXPECT_TRUE(last.ExistsGame());
     EXPECT_FALSE(last.LoadGame());
+    EXPECT_FALSE(last.LoadContinuableGame());
+    EXPECT_FALSE(last.ExistsGame());
+
+    auto data = Load(ReadCases().front().file);
+    data.table.stock.pop_back(); // 51 cards
+    const GameInfo info(data.gameInfo);
+    last.SaveGame(data.table, info);
+    EXPECT_TRUE(last.LoadGame());
+    EXPECT_FALSE(last.LoadContinuableGame());
+    EXPECT_FALSE(last.ExistsGame());
 }
 
 } // namespace
