@@ -5,15 +5,10 @@
 #include "game/controller/GameInitializer.h"
 #include "game/controller/GameRecord.h"
 #include "game/controller/GameReports.h"
-#include "game/controller/IActiveCustomization.h"
 #include "game/controller/ICardPictures.h"
-#include "game/controller/IGameAnalytics.h"
-#include "game/controller/IGameResults.h"
-#include "game/controller/IGameSession.h"
 #include "game/controller/IGameTopBar.h"
 #include "game/controller/IGameViews.h"
 #include "game/controller/IInterstitials.h"
-#include "game/controller/INoMoreMovesWindow.h"
 #include "game/deals/DealString.h"
 #include "game/deals/LevelConfig.h"
 #include "game/model/PlayingCard.h"
@@ -21,6 +16,7 @@
 #include "game/model/PlayingCardTemplate.h"
 #include "game/save/GameData.h"
 #include "game/support/DealReplay.h"
+#include "game/support/ReportFakes.h"
 #include "game/support/SameTable.h"
 #include "game/support/TableFixture.h"
 
@@ -74,50 +70,6 @@ struct Ads final : IInterstitials
         co_return true;
     }
     std::vector<std::string> placements;
-};
-
-struct Analytics final : IGameAnalytics
-{
-    void ScreenOpened(std::string_view, const AnalyticsParameters&, std::uint32_t) override {}
-    void PopupOpened(std::string_view, const AnalyticsParameters&, std::uint32_t) override {}
-    void SendEvent(std::string_view name, const AnalyticsParameters& parameters, std::uint32_t) override
-    {
-        events.emplace_back(name, parameters);
-    }
-    std::vector<std::pair<std::string, AnalyticsParameters>> events;
-};
-
-struct Session final : IGameSession
-{
-    void ReportStart() override {}
-    void ReportResume() override { reports.push_back("resume"); }
-    void ReportPause() override { reports.push_back("pause"); }
-    void ReportComplete(bool) override {}
-    std::vector<std::string> reports;
-};
-
-struct NoResults final : IGameResults
-{
-    void RegisterLevelsEvent(std::int32_t, std::int32_t, std::chrono::local_seconds, bool) override { ++count; }
-    void RegisterDailyEvent(std::int32_t, std::int32_t, std::chrono::local_seconds, bool, std::string,
-                            std::string) override
-    {
-        ++count;
-    }
-    int count = 0;
-};
-
-struct Keys final : IActiveCustomization
-{
-    std::string CardFaceKey() const override { return "Default"; }
-    std::string CardBackKey() const override { return "Default"; }
-    std::string BackgroundKey() const override { return "Default"; }
-};
-
-struct NoWindow final : INoMoreMovesWindow
-{
-    void SetGameInfo(std::shared_ptr<GameInfo>) override {}
-    engine::Task<> Show() override { co_return; }
 };
 
 class Configurations final : public ILevelConfigSource
@@ -180,11 +132,11 @@ protected:
     NoPictures pictures;
     Views views;
     Ads ads;
-    Analytics analytics;
-    Session session;
-    NoResults results;
-    Keys keys;
-    NoWindow window;
+    RecordingAnalytics analytics;
+    RecordingSession session;
+    RecordingResults results;
+    FixedCustomization keys;
+    RecordingNoMoreMovesWindow window;
     GameReports gameReports{{analytics, session, results, statistics, keys, clock, tasks, window}};
     std::optional<PlayingCardPool> pool;
     std::optional<GameInitializer> initializer;
@@ -265,9 +217,9 @@ TEST_F(GameManagerTest, AReplayDealsTheSameSeedAgainAsARestartAfterItsInterstiti
     EXPECT_EQ(ads.placements, std::vector<std::string>{"gameRestartRegular"});
     EXPECT_TRUE(SameTable(controller->Snapshot(), dealt));
     EXPECT_EQ(CardsOnTable(), 52);
-    ASSERT_FALSE(analytics.events.empty());
-    EXPECT_EQ(analytics.events.back().first, "Game_Deal_Restarted");
-    EXPECT_EQ(std::get<std::int32_t>(analytics.events.back().second.at("Moves_Count")), 4);
+    ASSERT_FALSE(analytics.sent.empty());
+    EXPECT_EQ(analytics.sent.back().name, "Game_Deal_Restarted");
+    EXPECT_EQ(std::get<std::int32_t>(analytics.sent.back().parameters.at("Moves_Count")), 4);
 }
 
 TEST_F(GameManagerTest, AReplayOfADealStringUsesItsTextAndABlankPlacementShowsNoAd)
@@ -320,8 +272,8 @@ TEST_F(GameManagerTest, UsedBoostersAreCountedOnTheRecordAndReported)
     Finish(manager->LoadNewGame());
     boosters.used.Raise(BoosterType::Back);
     EXPECT_EQ(manager->CurrentGame()->undoUsed, 1);
-    ASSERT_EQ(analytics.events.back().first, "Game_Undo_Used");
-    const auto& parameters = analytics.events.back().second;
+    ASSERT_EQ(analytics.sent.back().name, "Game_Undo_Used");
+    const auto& parameters = analytics.sent.back().parameters;
     EXPECT_EQ(std::get<std::int32_t>(parameters.at("Indicator_BeforeUse")), 0);
     EXPECT_EQ(std::get<std::string>(parameters.at("Game_Mode")), "Random");
 }
