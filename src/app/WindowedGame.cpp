@@ -21,11 +21,11 @@ namespace
 
 using platform::desktop::SdlWindow;
 
-std::unique_ptr<SdlWindow> OpenWindow(glm::ivec2 screen)
+std::unique_ptr<SdlWindow> OpenWindow(glm::ivec2 screen, const platform::desktop::QuitSignals& quitSignals)
 {
     try
     {
-        return std::make_unique<SdlWindow>("Quorendil", screen);
+        return std::make_unique<SdlWindow>("Quorendil", screen, quitSignals);
     }
     catch (const std::runtime_error& error)
     {
@@ -57,10 +57,10 @@ float Density(SdlWindow& window, glm::ivec2 screen)
 
 } // namespace
 
-int RunWindowedGame(const Startup& startup)
+int RunWindowedGame(const Startup& startup, const platform::desktop::QuitSignals& quitSignals)
 {
     const auto& options = startup.options;
-    auto window = OpenWindow(options.screen);
+    auto window = OpenWindow(options.screen, quitSignals);
     if (!window)
         return 1;
     platform::desktop::ConsoleLogSink sink(DebugLogWanted() ? engine::LogLevel::Debug : engine::LogLevel::Info);

@@ -52,5 +52,15 @@ wait "$game_pid" || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game ended with exit code $status"
 if grep -E 'error:|runtime error|Sanitizer' "$work/log"; then fail "the log shows errors"; fi
-[ -f "$work/data/preferences.json" ] || [ -d "$work/data" ] || fail "the data folder was not made"
-echo "passed: clicked at $x,$y in a ${WIDTH}x$HEIGHT window, closed with Escape"
+[ -d "$work/data" ] || fail "the data folder was not made"
+
+# Asked to end by the system, the game quits in the ordinary way too.
+"$game" --data-dir "$work/data" 2>"$work/log" &
+game_pid=$!
+for _ in $(seq 200); do grep -q 'title screen shown' "$work/log" && break; sleep 0.05; done
+kill -TERM "$game_pid"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "after SIGTERM the game ended with exit code $status"
+echo "passed: clicked at $x,$y in a ${WIDTH}x$HEIGHT window, closed with Escape, and quit on SIGTERM"

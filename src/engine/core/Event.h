@@ -6,11 +6,13 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+namespace engine
+{
 
 class Subscription;
 
-namespace detail {
+namespace detail
+{
 
 /// What an event and its subscriptions share: the handlers, and whether a raise is walking them.
 template <typename... Args>

@@ -3,7 +3,8 @@
 #include <cassert>
 #include <memory>
 
-namespace engine {
+namespace engine
+{
 
 /// A token that tells whether its owner is still alive. Tweens, tasks and handles hold the weak side.
 class Lifetime

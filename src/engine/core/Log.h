@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+namespace engine
+{
 
 enum class LogLevel
 {

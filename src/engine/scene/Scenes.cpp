@@ -238,8 +238,10 @@ Scene& Scenes::Build(const std::string& name)
     auto& scene = *_scenes.emplace_back(std::make_unique<Scene>(*this, name));
     scene.Root()._isSceneRoot = true;
     scene.Root().UpdateActiveInHierarchy();
-    auto builder = found->second;
-    builder(scene.Root());
+    if (found == _sceneBuilders.end())
+        _log->Error("No scene is called {}", name); // stays empty
+    else
+        std::function(found->second)(scene.Root()); // a copy: a builder may register scenes while it runs
     SceneLoaded.Raise(scene);
     return scene;
 }

@@ -1,5 +1,6 @@
 #include "platform/desktop/SdlWindow.h"
 
+#include "platform/desktop/QuitSignals.h"
 #include "platform/desktop/SdlRenderer.h"
 
 #include <SDL.h>
@@ -36,8 +37,10 @@ glm::vec2 Position(float x, float y)
 
 } // namespace
 
-SdlWindow::SdlWindow(const std::string& title, glm::ivec2 screenSize) : _screenSize(screenSize)
+SdlWindow::SdlWindow(const std::string& title, glm::ivec2 screenSize, const QuitSignals& quitSignals)
+    : _screenSize(screenSize), _quitSignals(quitSignals)
 {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");       // the signals are looked for in `Poll`
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the click that focuses the window is a touch too
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -67,6 +70,7 @@ engine::PlatformEvents SdlWindow::Poll()
     SDL_Event event;
     while (SDL_PollEvent(&event))
         Handle(event, events);
+    events.quit |= _quitSignals.Arrived();
     if (auto touch = _touches.NextFrame())
         events.input.touches.push_back(*touch);
     return events;

@@ -14,6 +14,7 @@ union SDL_Event;
 namespace platform::desktop
 {
 
+class QuitSignals;
 class SdlRenderer;
 
 /// The game's window: a virtual device screen shown at nine tenths of the desktop's height, resizable, keeping
@@ -22,7 +23,8 @@ class SdlWindow final : public engine::IEventSource, public engine::IScreen, pub
 {
 public:
     /// Throws `std::runtime_error` when there is no display. Opens a hardware renderer, or the software one.
-    SdlWindow(const std::string& title, glm::ivec2 screenSize);
+    /// `quitSignals`: the system's requests to end, which close the window as the user would.
+    SdlWindow(const std::string& title, glm::ivec2 screenSize, const QuitSignals& quitSignals);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -45,6 +47,7 @@ private:
     void KeepShape();
 
     glm::ivec2 _screenSize;
+    const QuitSignals& _quitSignals;
     SDL_Window* _window = nullptr;
     std::unique_ptr<SdlRenderer> _renderer;
     TouchQueue _touches;

@@ -1,14 +1,10 @@
 #include "game/controller/GameReports.h"
 
 #include "game/boosters/IBoosterUsage.h"
-#include "game/controller/IActiveCustomization.h"
-#include "game/controller/IGameAnalytics.h"
-#include "game/controller/IGameResults.h"
-#include "game/controller/IGameSession.h"
-#include "game/controller/INoMoreMovesWindow.h"
 #include "game/model/GameInfo.h"
 #include "game/statistics/GameStatistics.h"
 #include "game/statistics/ICalendarWins.h"
+#include "game/support/ReportFakes.h"
 #include "support/FakeServices.h"
 #include "support/FrameLoop.h"
 
@@ -22,74 +18,11 @@ namespace game
 namespace
 {
 
-struct SentEvent
-{
-    std::string kind; // "screen", "popup" or "event"
-    std::string name;
-    AnalyticsParameters parameters;
-    std::uint32_t defaults = 0;
-};
-
-struct Analytics final : IGameAnalytics
-{
-    void ScreenOpened(std::string_view screen, const AnalyticsParameters& parameters, std::uint32_t mask) override
-    {
-        sent.push_back({"screen", std::string(screen), parameters, mask});
-    }
-    void PopupOpened(std::string_view popup, const AnalyticsParameters& parameters, std::uint32_t mask) override
-    {
-        sent.push_back({"popup", std::string(popup), parameters, mask});
-    }
-    void SendEvent(std::string_view name, const AnalyticsParameters& parameters, std::uint32_t mask) override
-    {
-        sent.push_back({"event", std::string(name), parameters, mask});
-    }
-    std::vector<SentEvent> sent;
-};
-
-struct Session final : IGameSession
-{
-    void ReportStart() override { reports.push_back("start"); }
-    void ReportResume() override { reports.push_back("resume"); }
-    void ReportPause() override { reports.push_back("pause"); }
-    void ReportComplete(bool hasWon) override { reports.push_back(hasWon ? "won" : "lost"); }
-    std::vector<std::string> reports;
-};
-
-struct Results final : IGameResults
-{
-    void RegisterLevelsEvent(std::int32_t dealId, std::int32_t time, std::chrono::local_seconds completedAt,
-                             bool isCompleted) override
-    {
-        records.push_back(
-            fmt::format("levels {} {} {} {}", dealId, time, completedAt.time_since_epoch().count(), isCompleted));
-    }
-    void RegisterDailyEvent(std::int32_t dealId, std::int32_t time, std::chrono::local_seconds, bool isCompleted,
-                            std::string configId, std::string date) override
-    {
-        records.push_back(fmt::format("daily {} {} {} {} {}", dealId, time, isCompleted, configId, date));
-    }
-    std::vector<std::string> records;
-};
-
-struct Customization final : IActiveCustomization
-{
-    std::string CardFaceKey() const override { return "Classic"; }
-    std::string CardBackKey() const override { return "Blue"; }
-    std::string BackgroundKey() const override { return "Felt"; }
-};
-
-struct NoMoreMoves final : INoMoreMovesWindow
-{
-    void SetGameInfo(std::shared_ptr<GameInfo> info) override { given = std::move(info); }
-    engine::Task<> Show() override
-    {
-        ++shown;
-        co_return;
-    }
-    std::shared_ptr<GameInfo> given;
-    int shown = 0;
-};
+using testing::FixedCustomization;
+using testing::RecordingAnalytics;
+using testing::RecordingNoMoreMovesWindow;
+using testing::RecordingResults;
+using testing::RecordingSession;
 
 struct NoBoosters final : IBoosterUsage
 {
@@ -104,7 +37,7 @@ struct NoCalendar final : ICalendarWins
     std::optional<int> CompletedDays(std::chrono::year_month) const override { return std::nullopt; }
 };
 
-class GameReportsTest : public testing::Test
+class GameReportsTest : public ::testing::Test
 {
 protected:
     GameReportsTest() { statistics.Initialize(); }
@@ -113,13 +46,7 @@ protected:
     {
         return std::make_shared<GameInfo>(GameMode::Classic, source, seed, "");
     }
-    [[nodiscard]] std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const auto& event : analytics.sent)
-            names.push_back(event.kind + " " + event.name);
-        return names;
-    }
+    [[nodiscard]] std::vector<std::string> Names() const { return analytics.Names(); }
 
     support::FrameLoop loop;
     support::ManualClock clock;
@@ -127,11 +54,11 @@ protected:
     NoBoosters boosters;
     NoCalendar calendar;
     GameStatistics statistics{preferences, boosters, calendar, clock};
-    Analytics analytics;
-    Session session;
-    Results results;
-    Customization customization;
-    NoMoreMoves window;
+    RecordingAnalytics analytics;
+    RecordingSession session;
+    RecordingResults results;
+    FixedCustomization customization;
+    RecordingNoMoreMovesWindow window;
     GameReports reports{{analytics, session, results, statistics, customization, clock, loop.tasks, window}};
 };
 

@@ -40,5 +40,27 @@ TEST(MixerAudio, PlaysClipsOnTheDummyDevice)
     EXPECT_FALSE(music->IsPlaying());
 }
 
+TEST(MixerAudio, WithoutADeviceTheGamePlaysSilently)
+{
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "no-such-device");
+    support::RecordingLogSink sink;
+    engine::Log log(sink);
+    {
+        MixerAudio audio(QUORENDIL_ASSETS, log);
+        EXPECT_FALSE(audio.HasDevice());
+        EXPECT_FALSE(audio.LoadClip("DealCards"));
+        auto source = audio.CreateSource();
+        source->PlayOneShot(nullptr);
+        source->Play();
+        source->SetVolume(0.5f);
+        EXPECT_FLOAT_EQ(source->Volume(), 0.5f);
+        EXPECT_FALSE(source->IsPlaying());
+    }
+    ASSERT_EQ(sink.lines.size(), 1u);
+    EXPECT_EQ(sink.lines[0].level, engine::LogLevel::Info);
+    EXPECT_NE(sink.lines[0].text.find("No sound"), std::string::npos);
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+}
+
 } // namespace
 } // namespace platform::desktop
