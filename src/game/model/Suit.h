@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace game
 {
@@ -26,5 +27,11 @@ constexpr CardColor ColorOf(Suit suit)
 {
     return suit == Suit::Hearts || suit == Suit::Diamonds ? CardColor::Red : CardColor::Black;
 }
+
+/// The enumeration's name ("Hearts"); a value that is no suit is written as its number, as an
+/// enumeration's name would be.
+std::string NameOf(Suit suit);
+/// "Red" or "Black"; any other value as its number.
+std::string NameOf(CardColor color);
 
 } // namespace game
