@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace game
 {
 
@@ -22,18 +25,9 @@ class ScoreTable
 public:
     [[nodiscard]] static constexpr int Points(ScorePlacement placement)
     {
-        switch (placement)
-        {
-        case ScorePlacement::SuitPileGetCard: return -75;
-        case ScorePlacement::SuitPilePutCard: return 60;
-        case ScorePlacement::CardStackOpenCard: return 25;
-        case ScorePlacement::PoolPileGetCard: return 45;
-        case ScorePlacement::EachTime: return -2;
-        case ScorePlacement::UndoUsed: return -25;
-        case ScorePlacement::CardStackGetCardFromPackedStack: return -25;
-        case ScorePlacement::DeckOfCardsReturnCards: return -175;
-        }
-        return 0;
+        constexpr std::array<int, 8> points{-75, 60, 25, 45, -2, -25, -25, -175};
+        const auto index = static_cast<std::size_t>(placement);
+        return index < points.size() ? points[index] : 0;
     }
 };
 

@@ -23,9 +23,10 @@ bool CardStack::CanAddCards(std::span<PlayingCard* const> cards)
 
 void CardStack::UpdateCardsInfo()
 {
-    for (auto* card : _cards)
+    for (std::size_t i = 0; i < _cards.size(); ++i)
     {
-        if (card == Top() && !card->VisibleFace())
+        auto* card = _cards[i];
+        if (i + 1 == _cards.size() && !card->VisibleFace())
         {
             TurnUpTop(*card);
             continue;

@@ -121,6 +121,7 @@ void PlayingCard::ResetScale()
 
 void PlayingCard::KillTweens()
 {
+    _tweens.Kill(Watch());
     _tweens.Kill(GetNode().Watch());
     for (auto* rect : {&ShadowTransform(), &BackTransform(), &FaceTransform()})
         _tweens.Kill(rect->GetNode().Watch());

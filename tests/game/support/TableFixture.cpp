@@ -9,6 +9,7 @@
 #include "game/model/Deck.h"
 #include "game/model/PlayingCardTemplate.h"
 #include "game/model/SuitParticleEffect.h"
+#include "game/model/SuitParticleEffectTemplate.h"
 #include "game/support/DealReplay.h"
 
 #include <charconv>
@@ -41,9 +42,7 @@ void TableFixture::BuildTable(engine::Node& root)
     auto highlight = [this](int i) -> engine::Graphic& { return *nodes.highlights[static_cast<std::size_t>(i)]; };
     auto& waste = nodes.waste->AddComponent<PoolPile>(tweens, highlight(11));
     _effects = std::make_unique<foundation::Pool<SuitParticleEffect*>>([this] {
-        auto& node = nodes.frontContainerVfx->AddChild("effect");
-        auto& particles = node.AddComponent<engine::ParticleEffect>();
-        return &node.AddComponent<SuitParticleEffect>(particles, SuitParticleEffect::Materials{});
+        return &SuitParticleEffectTemplate::Build(nodes.frontContainerVfx->AddChild("effect"), {});
     });
     effects = _effects.get();
 
@@ -133,6 +132,8 @@ void TableFixture::Run(double seconds)
 void TableFixture::Deal(std::int32_t seed, GameSource source)
 {
     games.game = std::make_shared<GameInfo>(GameMode::Classic, source, seed, "");
+    // As the game manager attaches them.
+    gameTime = games.game->OnUpdateTime.Subscribe([this](std::int32_t time) { controller->OnGameTimeChanged(time); });
     auto deal = cards;
     for (auto* card : deal)
     {

@@ -247,6 +247,7 @@ protected:
     engine::EventSystem events{scenes};
     GameInputController* touchInput = nullptr;
     engine::InputState pending;
+    engine::Subscription gameTime;
     WinServices win;
     GameEndController* endController = nullptr;
     std::unique_ptr<AutoSolver> autoSolver;
