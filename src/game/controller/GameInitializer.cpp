@@ -43,8 +43,7 @@ std::vector<PlayingCard*> GameInitializer::SpawnDeckOfCards(const std::vector<Ca
     std::vector<PlayingCard*> spawned;
     for (const auto& card : cards)
         spawned.push_back(&Spawn(card, false));
-    UpdateCardBackSprites();
-    UpdateCardFacesSprites();
+    OnSpawnedCards();
     return spawned;
 }
 
@@ -58,9 +57,14 @@ std::vector<PlayingCard*> GameInitializer::SpawnDeckOfCards(const std::vector<Pl
     std::vector<PlayingCard*> spawned;
     for (const auto& card : cards)
         spawned.push_back(&Spawn(card.card, card.faceUp));
+    OnSpawnedCards();
+    return spawned;
+}
+
+void GameInitializer::OnSpawnedCards()
+{
     UpdateCardBackSprites();
     UpdateCardFacesSprites();
-    return spawned;
 }
 
 void GameInitializer::UpdateCardBackSprites()

@@ -31,6 +31,11 @@ public:
     /// A saved pile: each card with its saved side up.
     std::vector<PlayingCard*> SpawnDeckOfCards(const std::vector<PlayingCardData>& cards);
 
+    /// The same as `SpawnDeckOfCards` of the deal; no flow of the game needs it.
+    std::vector<PlayingCard*> GenerateDeckOfCards(std::string_view deal) { return SpawnDeckOfCards(deal); }
+    /// Repaints every card handed out with the active pictures.
+    void OnSpawnedCards();
+
     void UpdateCardBackSprites();
     void UpdateCardFacesSprites();
     /// Gives every card back to the pool at once.

@@ -173,15 +173,22 @@ void GameManager::InitializeGameInfo(const GameData& data)
     SetupCurrentGameInfo(std::make_shared<GameInfo>(data.gameInfo));
 }
 
-/// The controller follows the record (the top bar outside the tutorial, the clock's points always) and the
-/// record counts the boosters used, until the record is cleared or replaced.
 void GameManager::SetupCurrentGameInfo(std::shared_ptr<GameInfo> gameInfo)
 {
     const bool tutorial = gameInfo->gameSource == GameSource::tutorial;
     _links.topBar.OnShowView(!tutorial);
-    std::vector<engine::Subscription> followers;
-    auto& controller = _links.controller;
+    _links.record.SetCurrentGame(gameInfo, Followers(gameInfo));
     if (!tutorial)
+        _links.controller.OnGameInfoChanged(*gameInfo);
+}
+
+/// The controller follows the record (the top bar outside the tutorial, the clock's points always) and the
+/// record counts the boosters used, until the record is cleared or replaced.
+std::vector<engine::Subscription> GameManager::Followers(const std::shared_ptr<GameInfo>& gameInfo)
+{
+    auto& controller = _links.controller;
+    std::vector<engine::Subscription> followers;
+    if (gameInfo->gameSource != GameSource::tutorial)
         followers.push_back(
             gameInfo->OnUpdate.Subscribe([&controller](GameInfo& info) { controller.OnGameInfoChanged(info); }));
     followers.push_back(
@@ -190,9 +197,7 @@ void GameManager::SetupCurrentGameInfo(std::shared_ptr<GameInfo> gameInfo)
         if (const auto info = record.lock())
             info->OnBoosterUsed(type);
     }));
-    _links.record.SetCurrentGame(gameInfo, std::move(followers));
-    if (!tutorial)
-        controller.OnGameInfoChanged(*gameInfo);
+    return followers;
 }
 
 void GameManager::StartNewGame(std::int32_t seed)

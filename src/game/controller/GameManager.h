@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -96,6 +97,7 @@ private:
     engine::Task<> StartSeededGame(GameSource source, std::int32_t seed);
     engine::Task<> ShowGameView();
     void SetupCurrentGameInfo(std::shared_ptr<GameInfo> gameInfo);
+    std::vector<engine::Subscription> Followers(const std::shared_ptr<GameInfo>& gameInfo);
     void OnBoosterUsed(BoosterType type);
     void ReportRestart(const GameInfo& old);
 

@@ -21,6 +21,20 @@ int DaysIn(std::chrono::year_month month)
         engine::DateTime::DaysInMonth(static_cast<int>(month.year()), static_cast<unsigned>(month.month())));
 }
 
+/// The trophies of months counted afresh: a month with every day won counts all three.
+struct TrophyCounts
+{
+    void Add(int won, int days)
+    {
+        gold += won == days ? 1 : 0;
+        silver += won >= silverDays ? 1 : 0;
+        bronze += won >= bronzeDays ? 1 : 0;
+    }
+    int bronze = 0;
+    int silver = 0;
+    int gold = 0;
+};
+
 } // namespace
 
 GameStatistics::GameStatistics(engine::IPreferences& preferences, IBoosterUsage& boosters, ICalendarWins& calendar,
@@ -111,19 +125,14 @@ void GameStatistics::UpdateTrophiesCounters(std::chrono::year_month_day dailyDat
 
 void GameStatistics::InitializeTrophiesCounters()
 {
-    int bronze = 0, silver = 0, gold = 0;
+    TrophyCounts counts;
     const auto today = _clock.LocalNow().Date();
     const std::chrono::year_month current{today.year(), today.month()};
     for (auto month = _calendar.FirstAvailableMonth(); month <= current; month += std::chrono::months(1))
-    {
-        const auto won = _calendar.CompletedDays(month).value_or(0);
-        gold += won == DaysIn(month) ? 1 : 0;
-        silver += won >= silverDays ? 1 : 0;
-        bronze += won >= bronzeDays ? 1 : 0;
-    }
-    BronzeTrophyCounter.Set(bronze);
-    SilverTrophyCounter.Set(silver);
-    GoldTrophyCounter.Set(gold);
+        counts.Add(_calendar.CompletedDays(month).value_or(0), DaysIn(month));
+    BronzeTrophyCounter.Set(counts.bronze);
+    SilverTrophyCounter.Set(counts.silver);
+    GoldTrophyCounter.Set(counts.gold);
 }
 
 GameStatistics::NewRecords GameStatistics::CheckNewRecords(const GameInfo& gameInfo)
