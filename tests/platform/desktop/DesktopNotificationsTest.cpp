@@ -18,9 +18,9 @@ TEST(DesktopNotifications, RemindersFallDueRepeatAndCanBeCancelledWhenReceived)
     engine::Log log(sink);
     DesktopNotifications notifications(log, false);
     const auto start = Clock::now();
-    notifications.Schedule({100, "c", "daily", "play", start + 1h, std::chrono::seconds(24h)});
-    notifications.Schedule({101, "c", "gift", "come back", start + 2h, std::nullopt});
-    notifications.Schedule({102, "c", "broken", "no interval", start + 3h, 0s});
+    notifications.Schedule({100, "c", "daily", "play", start + 1h, std::chrono::seconds(24h), {}, {}});
+    notifications.Schedule({101, "c", "gift", "come back", start + 2h, std::nullopt, {}, {}});
+    notifications.Schedule({102, "c", "broken", "no interval", start + 3h, 0s, {}, {}});
     std::vector<int> received;
     auto subscription = notifications.Received().Subscribe([&](int id) {
         received.push_back(id);
