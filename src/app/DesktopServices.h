@@ -24,7 +24,7 @@ struct DesktopServices
           preferences(files, log),
           http(config.caFile),
           audio(assets, log),
-          notifications(log, onDesktop),
+          notifications(log, onDesktop, assets / "Pictures" / "Brand"),
           text(assets)
     {
     }

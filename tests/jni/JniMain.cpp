@@ -9,6 +9,9 @@
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests needs no JVM, and a JVM started for it would leave its memory to the leak checker.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     std::string classPath = "-Djava.class.path=" QUORENDIL_JNI_CLASS_PATH;
     // Java leaves the process's signals alone, and starts no listener for debuggers to attach through.
     JavaVMOption options[] = {{classPath.data(), nullptr},

@@ -24,6 +24,8 @@ struct Notification
     std::string text;
     std::chrono::system_clock::time_point fireTime;
     std::optional<std::chrono::seconds> repeatInterval; // shown again after each interval until cancelled
+    std::string smallIcon; // the platform's icon resource by name; a platform without one shows its own
+    std::string group;     // shown reminders of one group are stacked together
 };
 
 /// Local reminders. A reminder that falls due while the game runs is shown, and `Received` is raised with

@@ -1,5 +1,7 @@
 #include "foundation/audio/SoundManager.h"
 
+#include "foundation/audio/SoundMuter.h"
+
 namespace foundation
 {
 
@@ -46,7 +48,7 @@ void SoundManager::Play(Sound sound)
     if (sound == Sound::MoveClick && (Source(Sound::MoveFailed).IsPlaying() || Source(Sound::ReturnMove).IsPlaying()))
         return;
     if (sound == Sound::ReturnMove)
-        Mute(PlayingSounds());
+        SoundMuter::Mute(PlayingSounds());
     Source(sound).Play();
 }
 
@@ -67,12 +69,6 @@ std::vector<engine::IAudioSource*> SoundManager::PlayingSounds() const
         if (source->IsPlaying())
             playing.push_back(source.get());
     return playing;
-}
-
-void SoundManager::Mute(const std::vector<engine::IAudioSource*>& sources)
-{
-    for (auto* source : sources)
-        source->Stop();
 }
 
 engine::IAudioSource& SoundManager::Source(Sound sound) const

@@ -47,7 +47,6 @@ public:
     void SetLoopCardSoundState(bool state);
     /// The game sounds now playing.
     [[nodiscard]] std::vector<engine::IAudioSource*> PlayingSounds() const;
-    static void Mute(const std::vector<engine::IAudioSource*>& sources);
 
     [[nodiscard]] engine::IAudioSource& Source(Sound sound) const;
     [[nodiscard]] engine::IAudioSource& CardsFlipFromTriangle() const { return *_cardsFlipFromTriangle; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/collections/ListExtensions.h"
+#include "foundation/collections/IEnumerableExtensions.h"
 #include "foundation/collections/SeededRandom.h"
 
 #include <cstdint>

@@ -11,7 +11,8 @@ namespace foundation
 {
 
 /// A collection kept in a file: a signed 32-bit count, then the items in enumeration order, with no magic
-/// and no version. `ItemFormat` reads and writes one item and names the fewest bytes one item takes.
+/// and no version. `ItemFormat` reads (`LoadValue`) and writes (`SaveValue`) one item and names the fewest
+/// bytes one item takes.
 /// A missing, short or damaged file loads as the default, never as half a collection.
 template <typename ValueType, typename CollectionType, typename ItemFormat>
 class FileBinaryCollection final : public FileBinaryValue<CollectionType>
@@ -31,7 +32,7 @@ public:
             CollectionType loaded;
             const auto count = reader.ReadCount(ItemFormat::MinBytes);
             for (std::int32_t i = 0; i < count; ++i)
-                loaded.Add(ItemFormat::Read(reader)); // a refused item, such as a duplicate, is dropped
+                loaded.Add(ItemFormat::LoadValue(reader)); // a refused item, such as a duplicate, is dropped
             defaultValue = std::move(loaded);
         });
         return defaultValue;
@@ -41,7 +42,7 @@ public:
     {
         writer.Write(static_cast<std::int32_t>(std::size(this->Value())));
         for (const auto& item : this->Value())
-            ItemFormat::Write(writer, item);
+            ItemFormat::SaveValue(writer, item);
     }
 
     using FileBinaryValue<CollectionType>::Save;
@@ -51,22 +52,22 @@ public:
 struct Int32Item
 {
     static constexpr std::size_t MinBytes = 4;
-    static std::int32_t Read(BinaryReader& reader) { return reader.ReadInt32(); }
-    static void Write(BinaryWriter& writer, std::int32_t value) { writer.Write(value); }
+    static std::int32_t LoadValue(BinaryReader& reader) { return reader.ReadInt32(); }
+    static void SaveValue(BinaryWriter& writer, std::int32_t value) { writer.Write(value); }
 };
 
 /// An item of the deal text, then the signed 32-bit deal id.
 struct PredefinedDealItem
 {
     static constexpr std::size_t MinBytes = 5;
-    static PredefinedDeal Read(BinaryReader& reader)
+    static PredefinedDeal LoadValue(BinaryReader& reader)
     {
         PredefinedDeal deal;
         deal.deal = reader.ReadString();
         deal.dealId = reader.ReadInt32();
         return deal;
     }
-    static void Write(BinaryWriter& writer, const PredefinedDeal& deal)
+    static void SaveValue(BinaryWriter& writer, const PredefinedDeal& deal)
     {
         writer.Write(std::string_view(deal.deal));
         writer.Write(deal.dealId);

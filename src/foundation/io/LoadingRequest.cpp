@@ -5,12 +5,14 @@
 namespace foundation
 {
 
-void LoadingRequest::LoadWebRequest(const std::string& url, std::function<void(const engine::HttpResponse*)> callback)
+void LoadingRequest::LoadWebRequest(const std::string& url, std::function<void(const DownloadHandler*)> callback)
 {
     if (url.empty())
         return callback(nullptr);
-    _http.Send({"GET", url, {}, {}},
-               [callback = std::move(callback)](engine::HttpResponse response) { callback(&response); });
+    _http.Send({"GET", url, {}, {}}, [callback = std::move(callback)](engine::HttpResponse response) {
+        const DownloadHandler handler(response);
+        callback(&handler);
+    });
 }
 
 engine::Task<std::optional<std::string>> LoadingRequest::LoadFileStringAsync(std::string url)
@@ -18,9 +20,9 @@ engine::Task<std::optional<std::string>> LoadingRequest::LoadFileStringAsync(std
     if (url.empty())
         co_return std::nullopt;
     engine::CompletionSource<std::optional<std::string>> done;
-    LoadWebRequest(url, [done](const engine::HttpResponse* response) mutable {
-        const bool ok = response && response->result == engine::HttpResult::Success;
-        done.TrySetResult(ok ? std::optional(response->body) : std::nullopt);
+    LoadWebRequest(url, [done](const DownloadHandler* handler) mutable {
+        const bool ok = handler && handler->Succeeded();
+        done.TrySetResult(ok ? std::optional(handler->Text()) : std::nullopt);
     });
     co_return co_await done.Wait();
 }

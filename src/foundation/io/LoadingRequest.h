@@ -2,6 +2,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/services/IHttp.h"
+#include "foundation/io/DownloadHandler.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,9 +19,9 @@ class LoadingRequest
 public:
     explicit LoadingRequest(engine::IHttp& http) : _http(http) {}
 
-    /// Calls back once the request ends, in any outcome, with its response; at once with null for an empty
-    /// address.
-    void LoadWebRequest(const std::string& url, std::function<void(const engine::HttpResponse*)> callback);
+    /// Calls back once the request ends, in any outcome, with its download handler, valid during the call;
+    /// at once with null for an empty address.
+    void LoadWebRequest(const std::string& url, std::function<void(const DownloadHandler*)> callback);
 
     /// The body of a successful answer; nothing for an empty address, a failed request or an error status,
     /// so an error page is never taken for the document.

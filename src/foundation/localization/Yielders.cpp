@@ -1,18 +1,15 @@
 #include "foundation/localization/Yielders.h"
 
+#include "foundation/localization/FloatComparer.h"
+
 namespace foundation
 {
 
-namespace
-{
-constexpr float Tolerance = 0.01F;
-}
-
 const WaitForSeconds& Yielders::WaitSeconds(float seconds)
 {
-    // Any key within the tolerance lies in [seconds - tolerance, seconds + tolerance); the first of them wins.
-    const auto near = _waits.upper_bound(seconds - Tolerance);
-    if (near != _waits.end() && near->first < seconds + Tolerance)
+    // Every key that counts as the same duration lies above seconds - tolerance; the lowest of them wins.
+    const auto near = _waits.upper_bound(seconds - FloatComparer::Tolerance);
+    if (near != _waits.end() && FloatComparer::Equals(near->first, seconds))
         return near->second;
     return _waits.emplace(seconds, WaitForSeconds{seconds}).first->second;
 }

@@ -18,7 +18,7 @@ struct WaitForSeconds
     float seconds = 0;
 };
 
-/// The cached waits. Durations closer than 0.01 s share one wait: the first one asked for.
+/// The cached waits. Durations that `FloatComparer` counts as one share one wait: the first one asked for.
 class Yielders
 {
 public:

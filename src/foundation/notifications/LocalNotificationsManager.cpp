@@ -1,6 +1,6 @@
 #include "foundation/notifications/LocalNotificationsManager.h"
 
-#include "foundation/notifications/PlatformLocalNotifications.h"
+#include "foundation/notifications/AndroidLocalNotifications.h"
 
 namespace foundation
 {
@@ -13,7 +13,7 @@ LocalNotificationsManager::LocalNotificationsManager(engine::INotifications& ser
 
 void LocalNotificationsManager::Initialize()
 {
-    _notificationService = std::make_unique<PlatformLocalNotifications>(_platform, _clock);
+    _notificationService = std::make_unique<AndroidLocalNotifications>(_platform, _clock);
     ClearApplicationBadge();
     _focus = _application.FocusChanged.Subscribe([this](bool focused) {
         if (!focused)

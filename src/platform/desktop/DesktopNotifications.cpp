@@ -2,6 +2,7 @@
 
 #include <libnotify/notify.h>
 
+#include <utility>
 #include <vector>
 
 namespace platform::desktop
@@ -17,7 +18,8 @@ NotifyNotification* AsNotification(void* shown)
 
 } // namespace
 
-DesktopNotifications::DesktopNotifications(engine::Log& log, bool showOnDesktop) : _log(log), _available(showOnDesktop)
+DesktopNotifications::DesktopNotifications(engine::Log& log, bool showOnDesktop, std::filesystem::path icons)
+    : _log(log), _available(showOnDesktop), _icons(std::move(icons))
 {
 }
 
@@ -90,8 +92,10 @@ void DesktopNotifications::Show(const engine::Notification& notification)
     if (_available && !notify_is_initted())
         _available = notify_init("Quorendil");
     GError* error = nullptr;
-    auto* shown =
-        _available ? notify_notification_new(notification.title.c_str(), notification.text.c_str(), nullptr) : nullptr;
+    const auto icon = IconFile(notification).string();
+    auto* shown = _available ? notify_notification_new(notification.title.c_str(), notification.text.c_str(),
+                                                       icon.empty() ? nullptr : icon.c_str())
+                             : nullptr;
     if (shown && notify_notification_show(shown, &error))
         _shown.emplace(notification.id, shown);
     else if (_available)
@@ -105,6 +109,15 @@ void DesktopNotifications::Show(const engine::Notification& notification)
     if (shown && !_shown.contains(notification.id))
         g_object_unref(shown);
     _received.Raise(notification.id);
+}
+
+std::filesystem::path DesktopNotifications::IconFile(const engine::Notification& notification) const
+{
+    if (notification.smallIcon.empty() || _icons.empty())
+        return {};
+    auto file = _icons / (notification.smallIcon + ".png");
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) ? file : std::filesystem::path();
 }
 
 void DesktopNotifications::Close(int id)

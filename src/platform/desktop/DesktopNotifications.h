@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/INotifications.h"
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -15,7 +16,8 @@ class DesktopNotifications final : public engine::INotifications
 {
 public:
     /// `showOnDesktop` false: reminders fall due and are received, but the desktop is left alone (the driver).
-    explicit DesktopNotifications(engine::Log& log, bool showOnDesktop = true);
+    /// `icons`: the folder of the reminders' icon pictures, named after the icon with ".png".
+    explicit DesktopNotifications(engine::Log& log, bool showOnDesktop = true, std::filesystem::path icons = {});
     ~DesktopNotifications() override;
     DesktopNotifications(const DesktopNotifications&) = delete;
     DesktopNotifications& operator=(const DesktopNotifications&) = delete;
@@ -30,6 +32,8 @@ public:
 
     /// What is scheduled, by id, for the driver and the tests.
     [[nodiscard]] const std::map<int, engine::Notification>& Scheduled() const { return _scheduled; }
+    /// The picture of the reminder's icon; empty when it names none or the folder lacks it (the desktop's own).
+    [[nodiscard]] std::filesystem::path IconFile(const engine::Notification& notification) const;
 
 private:
     void Show(const engine::Notification& notification);
@@ -37,6 +41,7 @@ private:
 
     engine::Log& _log;
     bool _available;
+    std::filesystem::path _icons;
     std::map<int, engine::Notification> _scheduled;
     std::map<int, void*> _shown; // the daemon's notification objects by id
     std::set<int> _cancelled;    // during this update, so that a reminder cancelled by a handler is not shown

@@ -151,7 +151,7 @@ TEST_F(EngineTest, AFrameCountsForAThirdOfASecondAtMost)
 TEST_F(EngineTest, RemindersFallDueByTheEnginesClock)
 {
     const auto now = fakes.clock.UtcNow().ToSysTime();
-    fakes.notifications.Schedule({100, "channel", "title", "text", now + std::chrono::hours(1), std::nullopt});
+    fakes.notifications.Schedule({100, "channel", "title", "text", now + std::chrono::hours(1), std::nullopt, {}, {}});
     std::vector<int> received;
     auto subscription = fakes.notifications.Received().Subscribe([&](int id) { received.push_back(id); });
     Frame();

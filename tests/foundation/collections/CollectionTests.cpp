@@ -2,9 +2,9 @@
 #include "foundation/collections/HashList.h"
 #include "foundation/collections/HashQueue.h"
 #include "foundation/collections/HashSetAdd.h"
+#include "foundation/collections/IEnumerableExtensions.h"
 #include "foundation/collections/LinkedHashList.h"
 #include "foundation/collections/ListAdd.h"
-#include "foundation/collections/ListExtensions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/collections/ListExtensions.h"
+#include "foundation/collections/IEnumerableExtensions.h"
 #include "foundation/collections/SharedRandom.h"
 
 #include <gtest/gtest.h>

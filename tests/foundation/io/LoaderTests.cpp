@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace foundation
@@ -49,7 +50,7 @@ TEST(LoadingRequest, AnEmptyAddressCompletesAtOnceWithoutARequest)
     ASSERT_TRUE(text.IsDone());
     EXPECT_EQ(text.Result(), std::nullopt);
     bool calledBack = false;
-    loading.LoadWebRequest("", [&](const engine::HttpResponse* response) { calledBack = response == nullptr; });
+    loading.LoadWebRequest("", [&](const DownloadHandler* handler) { calledBack = handler == nullptr; });
     EXPECT_TRUE(calledBack);
     EXPECT_TRUE(http.requests.empty());
 }
@@ -74,10 +75,14 @@ TEST(LoadingRequest, GivesTheBodyOfASuccessAndNothingForAnErrorPage)
     EXPECT_EQ(offline.Result(), std::nullopt);
 
     int status = 0;
-    loading.LoadWebRequest("https://example.test/raw",
-                           [&](const engine::HttpResponse* response) { status = response->status; });
+    std::string body;
+    loading.LoadWebRequest("https://example.test/raw", [&](const DownloadHandler* handler) {
+        status = handler->Status();
+        body.assign(handler->Data().begin(), handler->Data().end());
+    });
     http.Answer(engine::HttpResult::ProtocolError, 500, "oops");
     EXPECT_EQ(status, 500); // the raw form hands over whatever came
+    EXPECT_EQ(body, "oops");
 }
 
 TEST(LoadingFile, ReadsAbsolutePathsAndGivesNothingForMissingFiles)

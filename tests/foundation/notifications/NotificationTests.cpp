@@ -24,7 +24,7 @@ constexpr int Gift = 101;
 class Completed : public ICompletedDeals
 {
 public:
-    int DealsCompleted() override { return deals; }
+    int DealsCompletedCounter() override { return deals; }
     int deals = 0;
 };
 
@@ -112,6 +112,8 @@ TEST_F(Reminders, AMorningStartRemindsToday)
     const auto& daily = platform.scheduled.at(Daily);
     EXPECT_EQ(daily.repeatInterval, std::chrono::seconds(24h));
     EXPECT_EQ(daily.channel, "Caldrane-channel");
+    EXPECT_EQ(daily.group, "Caldrane-channel");
+    EXPECT_EQ(daily.smallIcon, "icon_small");
     EXPECT_EQ(daily.title, "Daily challenge");
     EXPECT_EQ(daily.text, "A new deal waits");
     EXPECT_FALSE(platform.scheduled.contains(Gift));

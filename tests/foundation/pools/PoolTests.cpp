@@ -1,13 +1,15 @@
 #include "engine/scene/Node.h"
 #include "foundation/pools/ComponentPool.h"
 #include "foundation/pools/DespawnAllMemoryPool.h"
-#include "foundation/pools/Instances.h"
 #include "foundation/pools/Pool.h"
+#include "foundation/pools/Singletone.h"
+#include "foundation/pools/SingletonePlain.h"
 #include "foundation/ui/SimpleClickButton.h"
 #include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,18 +70,25 @@ TEST(DespawnAllMemoryPool, FillsUpFrontAndTakesBackEverything)
     EXPECT_EQ(made, 5);
 }
 
-TEST(Instances, MakesEachTypeOnceAndKeepsIt)
+TEST(Singletons, MakeTheirObjectOnTheFirstReadAndKeepIt)
 {
     struct Settings
     {
         int reads = 0;
     };
-    Instances instances;
-    instances.Instance<Settings>().reads = 4;
-    EXPECT_EQ(instances.Instance<Settings>().reads, 4);
-    EXPECT_EQ(&instances.Instance<Settings>(), &instances.Instance<Settings>());
-    Instances another;
-    EXPECT_EQ(another.Instance<Settings>().reads, 0);
+    Singletone<Settings> settings;
+    settings.Instance().reads = 4;
+    EXPECT_EQ(settings.Instance().reads, 4);
+    EXPECT_EQ(&settings.Instance(), &settings.Instance());
+    Singletone<Settings> another;
+    EXPECT_EQ(another.Instance().reads, 0);
+
+    int made = 0;
+    SingletonePlain<Settings> plain([&made] { return std::make_unique<Settings>(Settings{++made}); });
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(&plain.Instance(), &plain.Instance());
+    EXPECT_EQ(plain.Instance().reads, 1);
+    EXPECT_EQ(made, 1);
 }
 
 class ComponentPools : public support::SceneFixture

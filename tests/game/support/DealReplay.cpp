@@ -1,6 +1,6 @@
 #include "game/support/DealReplay.h"
 
-#include "foundation/collections/ListExtensions.h"
+#include "foundation/collections/IEnumerableExtensions.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,8 +1,11 @@
 #include "platform/desktop/DesktopNotifications.h"
 
 #include "support/RecordingLogSink.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace platform::desktop
 {
@@ -18,9 +21,9 @@ TEST(DesktopNotifications, RemindersFallDueRepeatAndCanBeCancelledWhenReceived)
     engine::Log log(sink);
     DesktopNotifications notifications(log, false);
     const auto start = Clock::now();
-    notifications.Schedule({100, "c", "daily", "play", start + 1h, std::chrono::seconds(24h)});
-    notifications.Schedule({101, "c", "gift", "come back", start + 2h, std::nullopt});
-    notifications.Schedule({102, "c", "broken", "no interval", start + 3h, 0s});
+    notifications.Schedule({100, "c", "daily", "play", start + 1h, std::chrono::seconds(24h), {}, {}});
+    notifications.Schedule({101, "c", "gift", "come back", start + 2h, std::nullopt, {}, {}});
+    notifications.Schedule({102, "c", "broken", "no interval", start + 3h, 0s, {}, {}});
     std::vector<int> received;
     auto subscription = notifications.Received().Subscribe([&](int id) {
         received.push_back(id);
@@ -38,6 +41,23 @@ TEST(DesktopNotifications, RemindersFallDueRepeatAndCanBeCancelledWhenReceived)
     notifications.CancelAll();
     EXPECT_TRUE(notifications.Scheduled().empty());
     EXPECT_TRUE(sink.lines.empty());
+}
+
+TEST(DesktopNotifications, AReminderShowsTheIconPictureItNamesWhenThereIsOne)
+{
+    support::RecordingLogSink sink;
+    engine::Log log(sink);
+    const support::TempFolder icons;
+    std::ofstream(icons / "icon_small.png") << "png";
+    const DesktopNotifications notifications(log, false, icons.Path());
+    engine::Notification reminder;
+    reminder.smallIcon = "icon_small";
+    EXPECT_EQ(notifications.IconFile(reminder), icons / "icon_small.png");
+    reminder.smallIcon = "icon_large";
+    EXPECT_TRUE(notifications.IconFile(reminder).empty());
+    reminder.smallIcon.clear();
+    EXPECT_TRUE(notifications.IconFile(reminder).empty());
+    EXPECT_TRUE(DesktopNotifications(log, false).IconFile({.smallIcon = "icon_small"}).empty());
 }
 
 } // namespace

@@ -11,13 +11,14 @@ namespace foundation
 {
 
 /// The reminders on the platform's notification service, all on the game's one channel.
-class PlatformLocalNotifications final : public ILocalNotifications
+class AndroidLocalNotifications final : public ILocalNotifications
 {
 public:
     static constexpr const char* channelID = "Caldrane-channel";
+    static constexpr const char* iconName = "icon_small";
 
     /// Registers the channel.
-    PlatformLocalNotifications(engine::INotifications& service, const engine::IClock& clock);
+    AndroidLocalNotifications(engine::INotifications& service, const engine::IClock& clock);
 
     /// Always true: whether the system lets reminders through is decided outside the game.
     [[nodiscard]] bool Granted() override { return true; }

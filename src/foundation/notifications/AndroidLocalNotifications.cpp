@@ -1,25 +1,25 @@
-#include "foundation/notifications/PlatformLocalNotifications.h"
+#include "foundation/notifications/AndroidLocalNotifications.h"
 
 namespace foundation
 {
 
-PlatformLocalNotifications::PlatformLocalNotifications(engine::INotifications& service, const engine::IClock& clock)
+AndroidLocalNotifications::AndroidLocalNotifications(engine::INotifications& service, const engine::IClock& clock)
     : _service(service), _clock(clock)
 {
     _service.CreateChannel({channelID, "Caldrane Channel", "Generic notifications"});
 }
 
-void PlatformLocalNotifications::SendNotification(const std::string& title, const std::string& text,
-                                                  engine::DateTime fireTime, std::optional<Interval> repeatInterval)
+void AndroidLocalNotifications::SendNotification(const std::string& title, const std::string& text,
+                                                 engine::DateTime fireTime, std::optional<Interval> repeatInterval)
 {
     SendNotificationWithExplicitID(_nextId++, title, text, fireTime, repeatInterval);
 }
 
-void PlatformLocalNotifications::SendNotificationWithExplicitID(int id, const std::string& title,
-                                                                const std::string& text, engine::DateTime fireTime,
-                                                                std::optional<Interval> repeatInterval)
+void AndroidLocalNotifications::SendNotificationWithExplicitID(int id, const std::string& title,
+                                                               const std::string& text, engine::DateTime fireTime,
+                                                               std::optional<Interval> repeatInterval)
 {
-    engine::Notification notification{id, channelID, title, text, {}, std::nullopt};
+    engine::Notification notification{id, channelID, title, text, {}, std::nullopt, iconName, channelID};
     const auto utc = fireTime.WithKind(engine::DateTimeKind::Local).ToUtc(_clock.UtcOffset());
     notification.fireTime = std::chrono::time_point_cast<std::chrono::system_clock::duration>(utc.ToSysTime());
     if (repeatInterval)
@@ -31,18 +31,18 @@ void PlatformLocalNotifications::SendNotificationWithExplicitID(int id, const st
         _repeating.erase(id);
 }
 
-void PlatformLocalNotifications::RemoveAllNotifications()
+void AndroidLocalNotifications::RemoveAllNotifications()
 {
     _service.CancelAll();
     _repeating.clear();
 }
 
-void PlatformLocalNotifications::RemoveNotificationWithExplicitID(int id)
+void AndroidLocalNotifications::RemoveNotificationWithExplicitID(int id)
 {
     Remove(id, false);
 }
 
-void PlatformLocalNotifications::Remove(int id, bool keepRepeats)
+void AndroidLocalNotifications::Remove(int id, bool keepRepeats)
 {
     _service.Cancel(id);
     const auto found = _repeating.find(id);
@@ -60,7 +60,7 @@ void PlatformLocalNotifications::Remove(int id, bool keepRepeats)
         _repeating.erase(found);
 }
 
-void PlatformLocalNotifications::Subscribe(std::function<bool()> checkAppInBackground)
+void AndroidLocalNotifications::Subscribe(std::function<bool()> checkAppInBackground)
 {
     _received = _service.Received().Subscribe([this, check = std::move(checkAppInBackground)](int id) {
         if (!check())
