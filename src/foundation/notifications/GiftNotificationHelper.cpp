@@ -27,7 +27,7 @@ std::string FillCount(std::string text, int count)
 
 void GiftNotificationHelper::StartGiftNotifications(int id)
 {
-    const int remaining = MAX_GAME_COUNT - _gameStatistics.DealsCompletedCounter();
+    const int remaining = MAX_GAME_COUNT - _gameStatistics.DealsCompleted();
     const auto key = remaining == 1 ? "notifications.gift.body_2" : "notifications.gift.body_1";
     const auto text = FillCount(Localize(_texts, key), remaining);
     const auto title = "\xF0\x9F\xA5\xBA " + Localize(_texts, "notifications.gift.title"); // the pleading face

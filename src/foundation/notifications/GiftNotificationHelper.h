@@ -21,7 +21,7 @@ public:
     }
 
     /// The gift comes with the third completed deal.
-    [[nodiscard]] bool GiftClaimed() { return _gameStatistics.DealsCompletedCounter() > MAX_GAME_COUNT - 1; }
+    [[nodiscard]] bool GiftClaimed() { return _gameStatistics.DealsCompleted() > MAX_GAME_COUNT - 1; }
     /// Due a day from now, then every day.
     void StartGiftNotifications(int id);
 

@@ -8,7 +8,7 @@ class ICompletedDeals
 {
 public:
     virtual ~ICompletedDeals() = default;
-    [[nodiscard]] virtual int DealsCompletedCounter() = 0;
+    [[nodiscard]] virtual int DealsCompleted() = 0;
 };
 
 } // namespace foundation

@@ -1,7 +1,7 @@
 #include "game/controller/GameManager.h"
 
 #include "engine/async/Tasks.h"
-#include "foundation/collections/ListExtensions.h"
+#include "foundation/collections/IEnumerableExtensions.h"
 #include "game/boosters/IBoosterUsage.h"
 #include "game/controller/GameController.h"
 #include "game/controller/GameInitializer.h"

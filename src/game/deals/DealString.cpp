@@ -1,7 +1,7 @@
 #include "game/deals/DealString.h"
 
 #include "engine/services/IClipboard.h"
-#include "foundation/collections/ListExtensions.h"
+#include "foundation/collections/IEnumerableExtensions.h"
 #include "game/model/Deck.h"
 #include "game/model/DeckHelper.h"
 #include "game/model/GameInfo.h"

@@ -24,7 +24,7 @@ constexpr int Gift = 101;
 class Completed : public ICompletedDeals
 {
 public:
-    int DealsCompletedCounter() override { return deals; }
+    int DealsCompleted() override { return deals; }
     int deals = 0;
 };
 

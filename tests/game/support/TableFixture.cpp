@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleEffect.h"
-#include "foundation/collections/ListExtensions.h"
+#include "foundation/collections/IEnumerableExtensions.h"
 #include "game/model/Deck.h"
 #include "game/model/PlayingCardTemplate.h"
 #include "game/model/SuitParticleEffect.h"
