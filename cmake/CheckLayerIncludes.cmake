@@ -1,7 +1,5 @@
 # Fails when a file of layer LAYER includes a project layer that is not in ALLOWED, or a system header
 # that only the platform may see.
-cmake_minimum_required(VERSION 3.25) # script mode starts with old policies; IN_LIST needs the new ones
-
 cmake_policy(SET CMP0057 NEW) # IN_LIST, which script mode does not switch on by itself
 file(GLOB_RECURSE files "${ROOT}/${LAYER}/*.h" "${ROOT}/${LAYER}/*.cpp")
 set(platform_only "SDL|curl/|jni\\.h|libnotify/")

@@ -6,6 +6,7 @@ set(QUORENDIL_LAYERS engine foundation game bridge backend shell platform app)
 function(quorendil_layer name)
     cmake_parse_arguments(LAYER "" "" "USES;LIBRARIES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${name}/*.cpp")
+    list(FILTER sources EXCLUDE REGEX "Main\\.cpp$") # a program's entry point is not part of its layer
     if(sources)
         add_library(${name} STATIC ${sources})
         set(scope PUBLIC)

@@ -1,0 +1,26 @@
+#include "app/Driver.h"
+#include "app/Startup.h"
+#include "platform/desktop/ConsoleLogSink.h"
+
+#include <SDL.h>
+#include <curl/curl.h>
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    auto checked = app::Startup::Check({argv + 1, argv + argc}, true, app::Startup::AssetsBesideProgram());
+    if (auto* exit = std::get_if<app::Options::Exit>(&checked))
+        return app::Finish(*exit);
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy"); // no sound from a game that nobody watches
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    {
+        platform::desktop::ConsoleLogSink sink(app::DebugLogWanted() ? engine::LogLevel::Debug
+                                                                     : engine::LogLevel::Info);
+        app::Driver driver(std::get<app::Startup>(checked), sink);
+        driver.Run(std::cin, std::cout);
+    }
+    curl_global_cleanup();
+    SDL_Quit();
+    return 0;
+}

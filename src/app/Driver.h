@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/DesktopServices.h"
+#include "app/DriverClock.h"
+#include "app/OffscreenScreen.h"
+#include "app/ScriptedEvents.h"
+#include "app/Startup.h"
+#include "engine/core/Engine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+
+namespace app
+{
+
+/// Runs the whole game without a display on a hand-turned clock, one command at a time: the driver program
+/// reads them from its input, the journey tests call `Execute`. Every answer holds "ok", "ms" and, on a
+/// failure, "error".
+class Driver
+{
+public:
+    Driver(const Startup& startup, engine::ILogSink& sink);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    [[nodiscard]] nlohmann::ordered_json Execute(std::string_view line);
+    /// Answers each line of `input` with "= " and the answer; at the end of the input the game quits.
+    void Run(std::istream& input, std::ostream& output);
+
+    [[nodiscard]] engine::Engine& GetEngine() { return *_engine; }
+
+private:
+    using Answer = nlohmann::ordered_json;
+
+    Answer Dispatch(const std::string& command, std::string_view rest);
+    Answer Wait(std::string_view rest);
+    Answer Settle();
+    Answer Tap(std::string_view rest);
+    Answer Drag(std::string_view rest);
+    Answer Switch(std::string_view rest, bool focus);
+    Answer Shot(std::string_view rest);
+    Answer State();
+    void RunFrame();
+    void RunFrames(int count);
+    [[nodiscard]] std::optional<glm::vec2> Target(std::string_view target) const;
+    [[nodiscard]] bool OnScreen(glm::vec2 point) const;
+
+    engine::Log _log;
+    std::unique_ptr<OffscreenScreen> _screen;
+    DesktopServices _desktop;
+    DriverClock _clock;
+    ScriptedEvents _events;
+    std::unique_ptr<engine::Engine> _engine;
+};
+
+} // namespace app

@@ -1,0 +1,112 @@
+#include "app/NodeQuery.h"
+
+#include "engine/scene/Canvas.h"
+#include "engine/scene/CanvasGroup.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace app
+{
+
+namespace
+{
+
+bool Shown(const engine::Node& node)
+{
+    const auto* graphic = node.GetComponent<engine::Graphic>();
+    return node.ActiveInHierarchy() && engine::CanvasGroup::AlphaAt(node) > 0 &&
+           (!graphic || (graphic->Enabled() && graphic->Alpha() > 0));
+}
+
+/// A node that answers touches: one of its components handles a press or a click.
+bool IsControl(const engine::Node& node)
+{
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i)
+    {
+        auto& component = node.ComponentAt(i);
+        if (dynamic_cast<engine::IPointerClickHandler*>(&component) ||
+            dynamic_cast<engine::IPointerDownHandler*>(&component))
+            return true;
+    }
+    return false;
+}
+
+bool Touchable(const engine::Node& node)
+{
+    const auto* graphic = node.GetComponentInChildren<engine::Graphic>();
+    return graphic && graphic->RaycastTarget() && engine::CanvasGroup::RaycastsReach(node) &&
+           engine::CanvasGroup::InteractableAt(node);
+}
+
+double Round(float value)
+{
+    return std::round(static_cast<double>(value) * 10) / 10;
+}
+
+void Walk(engine::Node& node, const std::function<void(engine::Node&)>& visit)
+{
+    if (!node.ActiveInHierarchy())
+        return;
+    visit(node);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        Walk(node.Child(i), visit);
+}
+
+} // namespace
+
+template <typename Visit>
+void NodeQuery::ForEachVisible(Visit visit) const
+{
+    for (auto* canvas : _scenes.DrawingCanvases())
+        Walk(canvas->GetNode(), [&](engine::Node& node) {
+            if (Shown(node))
+                visit(node);
+        });
+}
+
+engine::PixelRect NodeQuery::ScreenRect(const engine::Node& node) const
+{
+    const auto corners = node.Rect().WorldCorners();
+    glm::vec2 low{corners[0]}, high{corners[0]};
+    for (const auto& corner : corners)
+    {
+        low = glm::min(low, glm::vec2(corner));
+        high = glm::max(high, glm::vec2(corner));
+    }
+    return {low.x, _screenHeight - high.y, high.x - low.x, high.y - low.y};
+}
+
+nlohmann::ordered_json NodeQuery::Nodes() const
+{
+    auto nodes = nlohmann::ordered_json::array();
+    ForEachVisible([&](engine::Node& node) {
+        const auto* text = node.GetComponent<engine::Text>();
+        if (!text && !IsControl(node))
+            return;
+        const auto rect = ScreenRect(node);
+        nodes.push_back({{"name", node.Name()},
+                         {"rect", {Round(rect.x), Round(rect.y), Round(rect.width), Round(rect.height)}},
+                         {"text", text ? nlohmann::ordered_json(text->Content()) : nullptr},
+                         {"touchable", IsControl(node) && Touchable(node)}});
+    });
+    return nodes;
+}
+
+engine::Node* NodeQuery::Find(std::string_view name) const
+{
+    engine::Node* topmost = nullptr;
+    ForEachVisible([&](engine::Node& node) {
+        if (node.Name() == name)
+            topmost = &node;
+    });
+    return topmost;
+}
+
+} // namespace app

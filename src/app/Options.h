@@ -1,0 +1,35 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app
+{
+
+/// The command line of the game and of its driver.
+struct Options
+{
+    std::filesystem::path dataDir;    // $XDG_DATA_HOME/quorendil unless given
+    std::filesystem::path configFile; // $XDG_CONFIG_HOME/quorendil/config.json unless given
+    bool configGiven = false;         // then it must exist
+    glm::ivec2 screen{1080, 1920};    // the virtual device screen, in pixels
+    std::optional<std::string> now;   // the driver's start time, "2026-03-28T09:00:00"
+
+    /// How the program ends at once instead of running: a text for the standard output (help, version) or
+    /// one line for the standard error, and the exit code.
+    struct Exit
+    {
+        int code = 0;
+        std::string text;
+    };
+
+    /// `driver`: the driver's command line, which also takes `--now`.
+    static std::variant<Options, Exit> Parse(const std::vector<std::string>& arguments, bool driver);
+};
+
+} // namespace app

@@ -1,0 +1,96 @@
+#include "app/WindowedGame.h"
+
+#include "app/DesktopServices.h"
+#include "app/TitleScreen.h"
+#include "engine/core/Engine.h"
+#include "platform/desktop/ConsoleLogSink.h"
+#include "platform/desktop/SdlRenderer.h"
+#include "platform/desktop/SdlWindow.h"
+#include "platform/desktop/SystemClock.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+namespace app
+{
+
+namespace
+{
+
+using platform::desktop::SdlWindow;
+
+std::unique_ptr<SdlWindow> OpenWindow(glm::ivec2 screen, const platform::desktop::QuitSignals& quitSignals)
+{
+    try
+    {
+        return std::make_unique<SdlWindow>("Quorendil", screen, quitSignals);
+    }
+    catch (const std::runtime_error& error)
+    {
+        fmt::print(stderr,
+                   "quorendil: no display to open a window on ({}); start it from a desktop session, "
+                   "or under Xvfb with xvfb-run\n",
+                   error.what());
+        return nullptr;
+    }
+}
+
+/// Keeps to the frame rate the game asks for; a frame that drew has waited for the display already.
+void Pace(engine::Engine& engine, std::chrono::steady_clock::time_point frameStart)
+{
+    const auto period = std::chrono::duration<double>(1.0 / std::max(1, engine.App().TargetFrameRate()));
+    const auto rest = period - (std::chrono::steady_clock::now() - frameStart);
+    if (rest > std::chrono::milliseconds(1))
+        std::this_thread::sleep_for(rest);
+}
+
+/// Screen pixels per layout unit of the table, at the window's real pixels, so pictures are reduced to it once.
+float Density(SdlWindow& window, glm::ivec2 screen)
+{
+    const auto output = window.Renderer().OutputPixels();
+    const float pixelsPerScreenPixel = std::min(static_cast<float>(output.x) / static_cast<float>(screen.x),
+                                                static_cast<float>(output.y) / static_cast<float>(screen.y));
+    return static_cast<float>(screen.x) / 1125 * pixelsPerScreenPixel;
+}
+
+} // namespace
+
+int RunWindowedGame(const Startup& startup, const platform::desktop::QuitSignals& quitSignals)
+{
+    const auto& options = startup.options;
+    auto window = OpenWindow(options.screen, quitSignals);
+    if (!window)
+        return 1;
+    platform::desktop::ConsoleLogSink sink(DebugLogWanted() ? engine::LogLevel::Debug : engine::LogLevel::Info);
+    engine::Log log(sink);
+    DesktopServices desktop(options.dataDir, startup.assets, startup.config, log, true);
+    platform::desktop::SystemClock clock;
+    engine::EngineServices services{*window,
+                                    window->Renderer(),
+                                    desktop.text,
+                                    clock,
+                                    desktop.preferences,
+                                    desktop.files,
+                                    desktop.http,
+                                    desktop.reachability,
+                                    desktop.audio,
+                                    desktop.vibration,
+                                    desktop.notifications,
+                                    desktop.java,
+                                    *window,
+                                    *window};
+    engine::Engine engine(services, log, startup.assets);
+    engine.GetPictures().SetDensity(Density(*window, options.screen));
+    TitleScreen::Open(engine);
+    while (engine.Running())
+    {
+        const auto frameStart = std::chrono::steady_clock::now();
+        engine.Frame();
+        Pace(engine, frameStart);
+    }
+    return 0;
+}
+
+} // namespace app

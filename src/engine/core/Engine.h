@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/async/Tasks.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Localization.h"
+#include "engine/resources/Pictures.h"
+#include "engine/scene/Scenes.h"
+#include "engine/services/Application.h"
+#include "engine/services/EngineServices.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/Input.h"
+
+#include <filesystem>
+
+namespace engine
+{
+
+/// The running engine: the platform's services and everything built on them, driven one frame at a time.
+/// Everything that lives for the run lives here, so a test can stop the game and start it again in one process.
+class Engine
+{
+public:
+    /// `assets`: the folder of run-time pictures, fonts, sounds and texts.
+    Engine(EngineServices services, Log& log, const std::filesystem::path& assets);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// One frame: platform events, finished worker and HTTP jobs, first-frame calls, per-frame calls,
+    /// resumed tasks, tweens, layout, drawing. Answers whether it drew anything.
+    bool Frame();
+    /// False once the game has quit (back at the root, window closed, or `Application::Quit`).
+    [[nodiscard]] bool Running() const { return !_shutDown; }
+    /// Quits in the ordinary way: focus lost and pause are raised, pending writes finish, the workers stop, then
+    /// everything is torn down. Called again, or after the engine has quit, it does nothing.
+    void Shutdown();
+    /// Whether a worker or HTTP job is still out.
+    [[nodiscard]] bool Busy() const;
+
+    [[nodiscard]] const EngineServices& Services() const { return _services; }
+    [[nodiscard]] Log& GetLog() const { return _log; }
+    [[nodiscard]] const FrameTime& Time() const { return _time; }
+    /// Scales the frame time of everything but the unscaled clocks; 0 stops it.
+    void SetTimeScale(float scale) { _time.timeScale = scale; }
+    /// Draws the next frame even when nothing visible changed (the window lost its picture).
+    void Redraw() { _canvasRenderer.Invalidate(); }
+    [[nodiscard]] Application& App() { return _application; }
+    [[nodiscard]] Tasks& GetTasks() { return _tasks; }
+    [[nodiscard]] Tweens& GetTweens() { return _tweens; }
+    [[nodiscard]] Scenes& GetScenes() { return _scenes; }
+    [[nodiscard]] Input& GetInput() { return _input; }
+    [[nodiscard]] EventSystem& GetEventSystem() { return _eventSystem; }
+    [[nodiscard]] Pictures& GetPictures() { return _pictures; }
+    [[nodiscard]] Fonts& GetFonts() { return _fonts; }
+    [[nodiscard]] Localization& GetTexts() { return _texts; }
+
+    /// How many frames drew something, for the driver and the benchmarks.
+    [[nodiscard]] std::int64_t FramesDrawn() const { return _framesDrawn; }
+
+private:
+    void ReadPlatform();
+    void AdvanceTime();
+
+    EngineServices _services;
+    Log& _log;
+    Application _application;
+    FrameTime _time;
+    double _lastMonotonic;
+    Tasks _tasks;
+    Tweens _tweens;
+    Scenes _scenes;
+    Input _input;
+    EventSystem _eventSystem;
+    Pictures _pictures;
+    Fonts _fonts;
+    Localization _texts;
+    CanvasRenderer _canvasRenderer;
+    std::int64_t _framesDrawn = 0;
+    bool _shutDown = false;
+};
+
+} // namespace engine

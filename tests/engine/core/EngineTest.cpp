@@ -1,0 +1,184 @@
+#include "engine/core/Engine.h"
+
+#include "engine/scene/Canvas.h"
+#include "engine/ui/Image.h"
+#include "support/FakeServices.h"
+#include "support/RecordingLogSink.h"
+
+#include <gtest/gtest.h>
+
+namespace engine
+{
+namespace
+{
+
+using Steps = std::vector<std::string>;
+
+/// Writes down the life-cycle calls it gets.
+class Recorder final : public Component
+{
+public:
+    Recorder(Node& node, Steps& steps) : Component(node), _steps(steps) {}
+
+protected:
+    void Start() override { _steps.push_back("start"); }
+    void Update(const FrameTime&) override { _steps.push_back("update"); }
+    void OnFocus(bool focused) override { _steps.push_back(focused ? "focus" : "focus lost"); }
+    void OnPause(bool paused) override { _steps.push_back(paused ? "pause" : "resume"); }
+    void OnDestroy() override { _steps.push_back("destroy"); }
+
+private:
+    Steps& _steps;
+};
+
+Task<> NoteAfterNextFrame(Tasks* tasks, Steps* steps)
+{
+    co_await tasks->NextFrame();
+    steps->push_back("task");
+}
+
+class EngineTest : public testing::Test
+{
+protected:
+    EngineTest()
+    {
+        fakes.events.onPoll = [this] { steps.push_back("events"); };
+        fakes.http.onPoll = [this] { steps.push_back("http"); };
+        fakes.preferences.onFlush = [this] { steps.push_back("flush"); };
+        engine.GetScenes().RegisterScene("Main", [this](Node& root) {
+            root.AddComponent<Canvas>();
+            root.AddComponent<Recorder>(steps);
+            root.AddChild("fill").AddComponent<Image>();
+        });
+        engine.GetScenes().Load("Main");
+    }
+    ~EngineTest() override { EXPECT_EQ(sink.Count(LogLevel::Error), 0) << "an unexpected error was logged"; }
+
+    void Frame(double seconds = 1.0 / 60)
+    {
+        fakes.clock.Advance(seconds);
+        engine.Frame();
+    }
+
+    Steps steps; // before the engine, whose quitting still writes steps down
+    support::FakeServices fakes;
+    support::RecordingLogSink sink;
+    Log log{sink};
+    Engine engine{fakes.Services(), log, QUORENDIL_ASSETS};
+};
+
+TEST_F(EngineTest, AFrameRunsItsStepsInOrder)
+{
+    float value = 0;
+    engine.GetTweens().To<float>([&] { return value; },
+                                 [&](float v) {
+                                     value = v;
+                                     steps.push_back("tween");
+                                 },
+                                 1.0f, 10.0);
+    Frame();
+    EXPECT_EQ(steps, (Steps{"events", "http", "start", "update", "tween", "flush"}));
+    engine.GetTasks().Forget(NoteAfterNextFrame(&engine.GetTasks(), &steps));
+    steps.clear();
+    Frame();
+    EXPECT_EQ(steps, (Steps{"events", "http", "update", "task", "tween", "flush"}));
+}
+
+TEST_F(EngineTest, AStillSceneDrawsNothing)
+{
+    Frame();
+    EXPECT_EQ(fakes.renderer.frames.size(), 1u);
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_EQ(fakes.renderer.frames.size(), 1u);
+    EXPECT_EQ(engine.FramesDrawn(), 1);
+    fakes.events.queue.push_back({.redraw = true});
+    Frame();
+    EXPECT_EQ(fakes.renderer.frames.size(), 2u); // the platform lost its picture
+}
+
+TEST_F(EngineTest, QuittingLosesTheFocusPausesSavesAndThenTearsDown)
+{
+    Frame();
+    steps.clear();
+    fakes.events.queue.push_back({.quit = true});
+    Frame();
+    EXPECT_FALSE(engine.Running());
+    EXPECT_EQ(steps, (Steps{"events", "focus lost", "pause", "flush", "destroy"}));
+    steps.clear();
+    Frame();
+    engine.Shutdown();
+    EXPECT_EQ(steps, Steps{}); // quitting twice or running on after it does nothing
+}
+
+TEST_F(EngineTest, TheGameCanAskToQuit)
+{
+    Frame();
+    engine.App().Quit();
+    Frame();
+    EXPECT_FALSE(engine.Running());
+    EXPECT_EQ(std::ranges::count(steps, "destroy"), 1);
+}
+
+TEST_F(EngineTest, FocusAndPauseReachTheComponentsOnceEach)
+{
+    Frame();
+    steps.clear();
+    fakes.events.queue.push_back({.focused = false, .paused = true});
+    fakes.events.queue.push_back({.focused = false});
+    fakes.events.queue.push_back({.focused = true, .paused = false});
+    Frame();
+    Frame();
+    Frame();
+    std::erase_if(steps, [](const std::string& step) {
+        return step == "events" || step == "http" || step == "update" || step == "flush";
+    });
+    EXPECT_EQ(steps, (Steps{"focus lost", "pause", "focus", "resume"}));
+    EXPECT_TRUE(engine.App().Focused());
+    EXPECT_FALSE(engine.App().Paused());
+}
+
+TEST_F(EngineTest, AFrameCountsForAThirdOfASecondAtMost)
+{
+    Frame(5);
+    EXPECT_FLOAT_EQ(engine.Time().unscaledDelta, 1.0f / 3);
+    engine.SetTimeScale(0);
+    Frame(0.1);
+    EXPECT_FLOAT_EQ(engine.Time().delta, 0);
+    EXPECT_NEAR(engine.Time().unscaledDelta, 0.1, 1e-6);
+}
+
+TEST_F(EngineTest, RemindersFallDueByTheEnginesClock)
+{
+    const auto now = fakes.clock.UtcNow().ToSysTime();
+    fakes.notifications.Schedule({100, "channel", "title", "text", now + std::chrono::hours(1), std::nullopt});
+    std::vector<int> received;
+    auto subscription = fakes.notifications.Received().Subscribe([&](int id) { received.push_back(id); });
+    Frame();
+    EXPECT_TRUE(received.empty());
+    for (int i = 0; i < 12; ++i)
+        Frame(FrameTime::MaxDelta); // a frame counts for a third of a second, the clock for all of it
+    fakes.clock.Advance(3600);
+    engine.Frame();
+    EXPECT_EQ(received, std::vector{100});
+}
+
+TEST(EngineRestart, ASecondEngineInTheSameProcessStartsAfresh)
+{
+    for (int run = 0; run < 2; ++run)
+    {
+        support::FakeServices fakes;
+        support::RecordingLogSink sink;
+        Log log(sink);
+        Engine engine(fakes.Services(), log, QUORENDIL_ASSETS);
+        engine.GetScenes().RegisterScene("Main", [](Node& root) { root.AddComponent<Canvas>(); });
+        engine.GetScenes().Load("Main");
+        fakes.clock.Advance(0.1);
+        engine.Frame();
+        EXPECT_EQ(engine.Time().frameCount, 1) << "run " << run;
+        EXPECT_EQ(sink.Count(LogLevel::Error), 0);
+    }
+}
+
+} // namespace
+} // namespace engine
