@@ -7,6 +7,7 @@ function(quorendil_layer name)
     cmake_parse_arguments(LAYER "" "" "USES;LIBRARIES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${name}/*.cpp")
     list(FILTER sources EXCLUDE REGEX "Main\\.cpp$") # a program's entry point is not part of its layer
+    list(FILTER sources EXCLUDE REGEX "/platform/jni/") # the JNI transport is a library of its own
     if(sources)
         add_library(${name} STATIC ${sources})
         set(scope PUBLIC)

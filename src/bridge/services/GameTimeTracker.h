@@ -1,0 +1,33 @@
+#pragma once
+
+#include "bridge/core/ITimeSource.h"
+
+#include <optional>
+#include <utility>
+
+namespace bridge
+{
+
+/// The play time since the last start or resume report.
+class GameTimeTracker
+{
+public:
+    explicit GameTimeTracker(const ITimeSource& time) : _time(&time) {}
+
+    void Start() { _playingSince = _time->UtcNow(); }
+
+    /// Seconds since `Start`, or 0 when not started; stops the count.
+    double GetElapsedAndReset()
+    {
+        if (!_playingSince)
+            return 0;
+        const std::chrono::duration<double> elapsed = _time->UtcNow() - *std::exchange(_playingSince, std::nullopt);
+        return elapsed.count();
+    }
+
+private:
+    const ITimeSource* _time;
+    std::optional<std::chrono::system_clock::time_point> _playingSince;
+};
+
+} // namespace bridge

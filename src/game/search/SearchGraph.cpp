@@ -1,0 +1,103 @@
+#include "game/search/SearchGraph.h"
+
+#include "game/search/MoveGenerator.h"
+#include "game/search/PositionHash.h"
+
+namespace game
+{
+
+namespace
+{
+constexpr std::size_t pollEvery = 5;
+}
+
+NodeId SearchGraph::Activate(const PackedPosition& position)
+{
+    const auto id = _store.FindOrAdd(position, PositionHash::Of(position));
+    if (_store[id].expanded)
+        return id;
+    _scratch.clear();
+    MoveGenerator::Generate(_store[id].position, _store[id].hash, [this](const GeneratedMove& move) {
+        _scratch.push_back({_store.Add(move.target, move.hash), move.moveCard, move.flags});
+    });
+    _store.SetBridges(id, _scratch);
+    return id;
+}
+
+std::span<const StoredBridge> SearchGraph::GetBridges(NodeId id)
+{
+    if (_store[id].expanded)
+        return _store.Bridges(id);
+    _scratch.clear();
+    MoveGenerator::Generate(_store[id].position, _store[id].hash, [this](const GeneratedMove& move) {
+        _scratch.push_back({_store.FindOrAdd(move.target, move.hash), move.moveCard, move.flags});
+    });
+    _store.SetBridges(id, _scratch);
+    return _store.Bridges(id);
+}
+
+ExplorationResult SearchGraph::Explore(NodeId start, const std::function<bool()>& stop, std::size_t memoryLimit)
+{
+    const auto mustStop = [&] { return stop() || Bytes() >= memoryLimit; };
+    ExplorationResult result;
+    NewWalk();
+    Visit(start);
+    _level.assign(1, start);
+    while (true)
+    {
+        if (mustStop())
+        {
+            result.end = stop() ? ExplorationEnd::Stopped : ExplorationEnd::MemoryFull;
+            return result;
+        }
+        if (_level.empty())
+            return result;
+        _next.clear();
+        bool good = false;
+        for (std::size_t index = 0; index < _level.size(); ++index)
+        {
+            if (index % pollEvery == 0 && mustStop())
+                break;
+            ++result.explored;
+            for (const auto& bridge : GetBridges(_level[index]))
+            {
+                good = good || (bridge.flags & goodBridgeFlag) != 0;
+                if (Visit(bridge.target))
+                    _next.push_back(bridge.target);
+            }
+        }
+        if (good)
+        {
+            result.end = ExplorationEnd::GoodLevel;
+            return result;
+        }
+        _level.swap(_next);
+    }
+}
+
+bool SearchGraph::Visit(NodeId id)
+{
+    if (!_store[id].registered)
+        id = _store.FindOrAdd(_store[id].position, _store[id].hash);
+    auto& node = _store[id];
+    if (node.stamp == _stamp)
+        return false;
+    node.stamp = _stamp;
+    return true;
+}
+
+std::size_t SearchGraph::Bytes() const
+{
+    return _store.Bytes() + _scratch.capacity() * sizeof(StoredBridge) +
+           (_level.capacity() + _next.capacity()) * sizeof(NodeId);
+}
+
+void SearchGraph::Clear()
+{
+    _store.Clear();
+    _scratch = {};
+    _level = {};
+    _next = {};
+}
+
+} // namespace game
