@@ -28,10 +28,7 @@ const char* Name(foundation::ViewType type)
 
 } // namespace
 
-ViewsManager::ViewsManager(engine::Node& node, Needs needs, std::vector<foundation::ViewBase*> allViews)
-    : Component(node), _needs(needs), _allViews(std::move(allViews))
-{
-}
+ViewsManager::ViewsManager(engine::Node& node, Needs needs) : Component(node), _needs(needs) {}
 
 void ViewsManager::Start()
 {
@@ -92,13 +89,24 @@ engine::Task<> ViewsManager::ShowActive()
         co_await _activeView->Show();
 }
 
-foundation::ViewBase& ViewsManager::GetView(foundation::ViewType viewType) const
+foundation::ViewBase* ViewsManager::FindView(foundation::ViewType viewType) const
 {
     const auto found =
         std::ranges::find_if(_allViews, [viewType](auto* view) { return view->GetViewType() == viewType; });
-    if (found == _allViews.end())
+    return found == _allViews.end() ? nullptr : *found;
+}
+
+bool ViewsManager::HasView(foundation::ViewType viewType) const
+{
+    return FindView(viewType) != nullptr;
+}
+
+foundation::ViewBase& ViewsManager::GetView(foundation::ViewType viewType) const
+{
+    auto* found = FindView(viewType);
+    if (!found)
         throw std::runtime_error(fmt::format("View Not Found Exception: type = {}", Name(viewType)));
-    return **found;
+    return *found;
 }
 
 void ViewsManager::HideAllFast()

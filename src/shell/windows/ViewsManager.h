@@ -42,7 +42,10 @@ public:
         IFirstLaunch* firstLaunch;     // none until the tutorial is connected: the menu comes first
     };
 
-    ViewsManager(engine::Node& node, Needs needs, std::vector<foundation::ViewBase*> allViews);
+    ViewsManager(engine::Node& node, Needs needs);
+
+    /// The scene's views, in a fixed order; given once, when they are built.
+    void SetViews(std::vector<foundation::ViewBase*> allViews) { _allViews = std::move(allViews); }
 
     engine::Event<foundation::ViewBase&> OnUpdateCurrentView;
 
@@ -60,6 +63,7 @@ public:
 
     /// The first view of that type; a missing one is a programming error and throws.
     [[nodiscard]] foundation::ViewBase& GetView(foundation::ViewType viewType) const;
+    [[nodiscard]] bool HasView(foundation::ViewType viewType) const;
     void HideAllFast();
     void OnSceneLoaded();
     /// The back key, when no overlay view and no window takes it: to the active view.
@@ -69,6 +73,8 @@ protected:
     void Start() override;
 
 private:
+    [[nodiscard]] foundation::ViewBase* FindView(foundation::ViewType viewType) const;
+
     Needs _needs;
     std::vector<foundation::ViewBase*> _allViews;
     foundation::ViewBase* _activeView = nullptr;

@@ -55,6 +55,8 @@ public:
 
     [[nodiscard]] bool OpenedSomeWindow() const { return !_allWindows.empty(); }
     [[nodiscard]] foundation::WindowBase* ActiveWindow() const;
+    /// The open windows, bottom first.
+    [[nodiscard]] const std::vector<foundation::WindowBase*>& OpenWindows() const { return _allWindows; }
 
     /// The one window of the class, made on first use, always handed back hidden (even when it is open).
     template <typename T>

@@ -108,8 +108,8 @@ protected:
         for (auto type : {foundation::ViewType::MainMenu, foundation::ViewType::Game})
             views.push_back(&AddView(type));
         viewsManager = &root->AddComponent<ViewsManager>(
-            ViewsManager::Needs{loop.tasks, inputManager, *windows, backButton, startup, nullptr, nullptr},
-            std::vector<foundation::ViewBase*>(views.begin(), views.end()));
+            ViewsManager::Needs{loop.tasks, inputManager, *windows, backButton, startup, nullptr, nullptr});
+        viewsManager->SetViews(std::vector<foundation::ViewBase*>(views.begin(), views.end()));
         scenes.RunFirstFrameCalls();
     }
     ~ScreenFixture() override { scenes.Clear(); }
