@@ -38,6 +38,9 @@ public:
     virtual void StartSeed(std::int32_t seed) = 0;
 
     [[nodiscard]] virtual int BestScore() = 0;
+    [[nodiscard]] virtual int BestTime() = 0;
+    /// How many deals the player has completed.
+    [[nodiscard]] virtual int DealsCompletedCounter() = 0;
 };
 
 /// An interstitial advert at a placement, awaited until it has gone (or was not shown).

@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "shell/menu/MenuLayouts.h"
+#include "shell/windows/EndWindowLayouts.h"
 #include "shell/windows/ViewsManager.h"
 #include "shell/windows/WindowsManager.h"
 
@@ -32,6 +33,8 @@ void GameSceneInstaller::Register(const std::string& name)
         return GameView::Needs{connections.game, connections.backToMenu, connections.updateBoosters,
                                connections.resetCustomization};
     });
+    RegisterWinWindowLayout(scenes, _needs.theme, engine.GetPictures(), [this] { return EndNeeds(); });
+    RegisterNoMoreMovesWindowLayout(scenes, _needs.theme, [this] { return EndNeeds(); });
     scenes.RegisterScene(name, [this](engine::Node& root) { Build(root); });
 }
 
@@ -50,6 +53,13 @@ MainMenuController::Needs GameSceneInstaller::MenuNeeds() const
             connections.ads,
             connections.settings,
             connections.audio};
+}
+
+EndWindowNeeds GameSceneInstaller::EndNeeds() const
+{
+    auto& engine = _needs.engine;
+    return {engine.GetTasks(), engine.GetTweens(), engine.GetTexts(), *_windows,     *_views,
+            _needs.input,      connections.game,   connections.ads,   _needs.bridge, connections.audio};
 }
 
 /// The windows' canvas and its manager, then the views, each a root canvas of its own under the windows.

@@ -2,6 +2,7 @@
 
 #include "shell/menu/GameView.h"
 #include "shell/menu/MainMenuController.h"
+#include "shell/windows/EndWindowNeeds.h"
 
 #include <string>
 
@@ -69,6 +70,7 @@ public:
 private:
     void Build(engine::Node& root);
     [[nodiscard]] MainMenuController::Needs MenuNeeds() const;
+    [[nodiscard]] EndWindowNeeds EndNeeds() const;
 
     Needs _needs;
     ViewsManager* _views = nullptr;

@@ -145,6 +145,7 @@ protected:
         state.backReleased = pressBack;
         pressBack = false;
         rawInput.BeginFrame(std::move(state));
+        scenes.RunFirstFrameCalls();
         scenes.RunFrameCalls(loop.now);
         loop.Frame();
     }
