@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "game/search/PileRef.h"
 
 #include <glm/vec3.hpp>
 
@@ -16,15 +17,6 @@ namespace game
 {
 
 class PlayingCard;
-
-/// The four kinds of pile of the table; the scoring and the input tell them apart.
-enum class PileKind
-{
-    Column,
-    Stock,
-    Waste,
-    Foundation,
-};
 
 /// A pile of the table. Its list holds the bottom card first and the top card last; cards lying in the pile
 /// are children of its rectangle. Piles change only through the shared operations of `CardContainerExtensions`.

@@ -27,7 +27,7 @@ engine::RectTransform& RectOf(const engine::Graphic& graphic)
 } // namespace
 
 PlayingCard::PlayingCard(engine::Node& node, engine::Tweens& tweens, PlayingCardParts parts)
-    : Component(node), _tweens(tweens), _parts(parts)
+    : Component(node), _tweens(tweens), _parts(parts), _highlight(tweens, parts.highlight)
 {
 }
 
@@ -86,19 +86,12 @@ void PlayingCard::ChangeParent(engine::Node& newParent)
 
 void PlayingCard::StartHighlight()
 {
-    StopHighlight();
-    _parts.highlight.GetNode().SetActive(true);
-    _highlightSequence = _tweens.NewSequence()
-                             .Append(engine::Fade(_tweens, _parts.highlight, 1, 0.4).From(0.5F))
-                             .AppendInterval(0.5)
-                             .SetLoops(-1, engine::LoopType::Yoyo)
-                             .SetTarget(Watch());
+    _highlight.Start();
 }
 
 void PlayingCard::StopHighlight()
 {
-    _highlightSequence.Kill();
-    _parts.highlight.GetNode().SetActive(false);
+    _highlight.Stop();
 }
 
 void PlayingCard::Shake()
@@ -132,6 +125,11 @@ void PlayingCard::KillTweens()
     for (auto* rect : {&ShadowTransform(), &BackTransform(), &FaceTransform()})
         _tweens.Kill(rect->GetNode().Watch());
     _tweens.Kill(_parts.shadow.Watch());
+}
+
+void PlayingCard::KillMoveTweens()
+{
+    _tweens.Kill(GetNode().Watch());
 }
 
 engine::RectTransform& PlayingCard::FaceTransform() const

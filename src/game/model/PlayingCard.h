@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/model/Card.h"
+#include "game/model/PulsingHighlight.h"
 
 #include <glm/vec2.hpp>
 
@@ -81,6 +82,8 @@ public:
     void ResetScale();
     /// Stops every tween of the card and of its pictures.
     void KillTweens();
+    /// Stops the tweens that move or scale the card itself; a flip of its pictures runs on.
+    void KillMoveTweens();
 
     [[nodiscard]] engine::RectTransform& CardTransform() const { return Rect(); }
     [[nodiscard]] engine::RectTransform& FaceTransform() const;
@@ -101,7 +104,7 @@ private:
     bool _canMove = false;
     bool _interactable = false;
     ICardContainer* _container = nullptr;
-    engine::Sequence _highlightSequence;
+    PulsingHighlight _highlight;
     engine::Sequence _flipSequence;
     engine::Sequence _cardShake;
 };

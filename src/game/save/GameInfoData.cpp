@@ -53,20 +53,38 @@ void ReadLaterFields(foundation::BinaryReader& reader, std::uint8_t version, Gam
 
 } // namespace
 
-void GameInfoData::Save(foundation::BinaryWriter& writer, const GameInfo& info)
+GameInfoData GameInfoData::From(const GameInfo& info)
+{
+    return {.gameMode = info.gameMode,
+            .gameSource = info.gameSource,
+            .steps = info.steps,
+            .score = info.score,
+            .time = info.time,
+            .seed = info.seed,
+            .hintUsed = info.hintUsed,
+            .undoUsed = info.undoUsed,
+            .dailyData = info.dailyData,
+            .deal = info.deal,
+            .isFinishEventSent = info.isFinishEventSent,
+            .movesFromFoundation = info.movesFromFoundation,
+            .deckShuffles = info.deckShuffles,
+            .cardsMisclicks = info.cardsMisclicks};
+}
+
+void GameInfoData::Write(foundation::BinaryWriter& writer) const
 {
     writer.WriteByte(VERSION);
-    for (const auto value : {static_cast<std::int32_t>(info.gameMode), info.steps, info.score, info.time, info.seed,
-                             static_cast<std::int32_t>(info.gameSource), info.hintUsed, info.undoUsed})
+    for (const auto value : {static_cast<std::int32_t>(gameMode), steps, score, time, seed,
+                             static_cast<std::int32_t>(gameSource), hintUsed, undoUsed})
         writer.Write(value);
-    if (info.gameSource == GameSource::daily)
+    if (gameSource == GameSource::daily)
     {
-        writer.Write(std::string_view(info.dailyData.id));
-        writer.Write(std::string_view(info.dailyData.date));
+        writer.Write(std::string_view(dailyData.id));
+        writer.Write(std::string_view(dailyData.date));
     }
-    writer.Write(std::string_view(info.deal));
-    writer.Write(info.isFinishEventSent);
-    for (const auto value : {info.movesFromFoundation, info.deckShuffles, info.cardsMisclicks})
+    writer.Write(std::string_view(deal));
+    writer.Write(isFinishEventSent);
+    for (const auto value : {movesFromFoundation, deckShuffles, cardsMisclicks})
         writer.Write(value);
 }
 

@@ -39,7 +39,10 @@ struct GameInfoData
     std::int32_t deckShuffles = 0;
     std::int32_t cardsMisclicks = 0;
 
-    static void Save(foundation::BinaryWriter& writer, const GameInfo& gameInfo);
+    /// The saved fields of the running record.
+    static GameInfoData From(const GameInfo& gameInfo);
+    static void Save(foundation::BinaryWriter& writer, const GameInfo& gameInfo) { From(gameInfo).Write(writer); }
+    void Write(foundation::BinaryWriter& writer) const;
     /// Throws `foundation::BinaryReadError` when the record ends before its version's last field.
     static GameInfoData Load(foundation::BinaryReader& reader);
 

@@ -1,5 +1,7 @@
 #include "game/model/GameInfo.h"
 
+#include "game/model/GameInfoAnalyticExtensions.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -65,6 +67,31 @@ TEST(GameInfoTest, BoostersCountWithoutAnEvent)
     EXPECT_EQ(info.hintUsed, 1);
     EXPECT_EQ(info.undoUsed, 2);
     EXPECT_EQ(recorder.updateCount, 0);
+}
+
+TEST(GameInfoTest, SourcesNameTheirModeIdAndAdPlacement)
+{
+    struct Case
+    {
+        GameSource source;
+        const char* mode;
+        const char* id;
+        const char* placement;
+    };
+    for (const auto& [source, mode, id, placement] :
+         {Case{GameSource::random, "Random", "42", "gameEndRegular"},
+          Case{GameSource::winning, "Winning", "42", "gameEndRegular"},
+          Case{GameSource::predefined, "Predefined", "42", "gameEndRegular"},
+          Case{GameSource::daily, "Calendar", "2026-03-05", "gameEndDaily"},
+          Case{GameSource::tutorial, "Tutorial", "Tutorial", "gameEndRegular"}})
+    {
+        GameInfo info(GameMode::Classic, source, 42, "");
+        info.dailyData.date = "2026-03-05";
+        AnalyticsParameters parameters;
+        GameInfoAnalyticExtensions::AddGameSourceParameters(info, parameters);
+        EXPECT_EQ(parameters, (AnalyticsParameters{{"Game_Mode", mode}, {"Game_ID", id}}));
+        EXPECT_EQ(GameInfoAdsExtensions::GameSourcePosition(info, "gameEnd"), placement);
+    }
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+#include "game/model/PoolPile.h"
+
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/NodeTweens.h"
+#include "game/model/PlayingCard.h"
+
+#include <algorithm>
+
+namespace game
+{
+
+void PoolPile::UpdateCardsInfo()
+{
+    const auto count = _cards.size();
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        auto* card = _cards[i];
+        card->SetVisibleFaceShadow(i + 3 >= count);
+        if (card->VisibleFace())
+            card->UpdateView();
+        else
+            card->SetVisibleFace(true);
+        card->SetInteractable(card == Top());
+        card->SetCanMove(card == Top());
+    }
+}
+
+engine::Sequence PoolPile::MoveCardsToRightPositions(float multiplySpeed)
+{
+    _moveTween.Kill();
+    const double duration = _movingCardsAnimationDuration / multiplySpeed;
+    const float step = -OFFSET_OF_VISIBLE_CARDS * Rect().WorldScale().x;
+    auto sequence = _tweens.NewSequence().SetEase(engine::Ease::OutCubic);
+    const auto count = static_cast<int>(_cards.size());
+    for (int i = 0; i < count; ++i)
+    {
+        auto& card = *_cards[static_cast<std::size_t>(i)];
+        card.KillMoveTweens();
+        card.SetInteractable(false);
+        const int above = std::min(count - 1 - i, VISIBLE_CARDS_UNDER_TOP_CARD_COUNT);
+        sequence.Join(MoveCard(card, Rect().Position() + glm::vec3(static_cast<float>(above) * step, 0, 0), duration))
+            .Join(engine::Scale(_tweens, card.CardTransform(), 1.0F, duration).SetEase(engine::Ease::Linear));
+    }
+    // The callback asks for the top card when it fires: the waste may have changed, or emptied, meanwhile.
+    sequence.Join(_tweens.NewSequence().AppendInterval(duration * ENABLE_INTERACTION_TIME).AppendCallback([this] {
+        EnableTopCard();
+    }));
+    _moveTween = sequence.SetTarget(Watch());
+    return sequence;
+}
+
+void PoolPile::EnableTopCard()
+{
+    if (auto* top = Top())
+        top->SetInteractable(true);
+}
+
+} // namespace game

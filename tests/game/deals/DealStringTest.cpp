@@ -1,0 +1,45 @@
+#include "game/deals/DealString.h"
+
+#include <gtest/gtest.h>
+
+namespace game
+{
+namespace
+{
+
+TEST(DealStringTest, ReadsTokensOfOneAndTwoDigitRanks)
+{
+    EXPECT_EQ(DealString::Read("10h, 1c,13s"),
+              (std::vector<Card>{{10, Suit::Hearts}, {1, Suit::Clubs}, {13, Suit::Spades}}));
+    EXPECT_EQ(DealString::Read("1h,2h,"), (std::vector<Card>{{1, Suit::Hearts}, {2, Suit::Hearts}}));
+}
+
+TEST(DealStringTest, SkipsOtherCharactersAndTokensOfOtherLengths)
+{
+    // Upper case is skipped, so 12S keeps its two digits: rank 1 with '2' in the suit's place, read as Hearts.
+    EXPECT_EQ(DealString::Read("12S"), (std::vector<Card>{{1, Suit::Hearts}}));
+    EXPECT_EQ(DealString::Read("1h,,1234d, x ,2d"), (std::vector<Card>{{1, Suit::Hearts}, {2, Suit::Diamonds}}));
+    EXPECT_TRUE(DealString::Read("").empty());
+}
+
+TEST(DealStringTest, OnlyAWholeDeckCanBeDealt)
+{
+    const auto deck = DealString::Read(DealString::CheatDeck);
+    EXPECT_TRUE(DealString::IsFullDeck(deck));
+
+    auto repeated = deck;
+    repeated.back() = repeated.front();
+    auto short_ = deck;
+    short_.pop_back();
+    auto longer = deck;
+    longer.push_back(deck.front());
+    auto outOfRange = deck;
+    outOfRange.front().rank = 14;
+    auto strangeSuit = deck;
+    strangeSuit.front().suit = static_cast<Suit>(16);
+    for (const auto& cards : {repeated, short_, longer, outOfRange, strangeSuit})
+        EXPECT_FALSE(DealString::IsFullDeck(cards));
+}
+
+} // namespace
+} // namespace game
