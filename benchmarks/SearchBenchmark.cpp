@@ -5,6 +5,7 @@
 #include "game/search/HintChoice.h"
 #include "game/search/HintSearch.h"
 #include "game/support/DealReplay.h"
+#include "game/support/Must.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,8 +40,8 @@ std::vector<PreparedCase> PrepareCases()
 std::size_t Hint(game::HintSearch& search, const game::TableSnapshot& table)
 {
     const auto node = search.UpdateActiveNode(table);
-    auto steps = search.ExploreAndRank(node, [] { return false; });
-    benchmark::DoNotOptimize(game::HintChoice::ChooseMove(search, table, std::move(*steps), node));
+    auto steps = game::testing::Must(search.ExploreAndRank(node, [] { return false; }));
+    benchmark::DoNotOptimize(game::HintChoice::ChooseMove(search, table, std::move(steps), node));
     return search.LastExploration().explored;
 }
 
@@ -80,6 +81,32 @@ void BM_HintCases(benchmark::State& state)
     state.counters["most_MiB"] = static_cast<double>(bytes) / (1 << 20);
 }
 BENCHMARK(BM_HintCases)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+/// The longest hint there is: a table one move from the win, where the foundations could unroll the whole
+/// deck and no level holds a good bridge, so the exploration runs until the memory budget ends it and the
+/// ranking then walks everything it kept.
+void BM_WholeBudgetHint(benchmark::State& state)
+{
+    game::TableSnapshot table;
+    for (int suit = 0; suit < game::DeckHelper::suitCount; ++suit)
+        for (std::uint8_t rank = 1; rank <= 13; ++rank)
+        {
+            const game::Card card(rank, game::DeckHelper::SuitValue(suit));
+            (card == game::Card(13, game::Suit::Clubs) ? table.columns[4]
+                                                       : table.foundations[static_cast<std::size_t>(suit)])
+                .push_back({card});
+        }
+    std::size_t explored = 0;
+    for (auto _ : state)
+    {
+        game::HintSearch search;
+        explored += Hint(search, table);
+        state.counters["MiB"] = static_cast<double>(search.Bytes()) / (1 << 20);
+    }
+    state.counters["positions_per_second"] =
+        benchmark::Counter(static_cast<double>(explored), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeBudgetHint)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

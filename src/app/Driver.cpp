@@ -12,6 +12,7 @@
 #include <chrono>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 namespace app
 {
@@ -177,7 +178,8 @@ void Driver::RunFrame()
     const auto limit = std::chrono::duration<double>(FrameSeconds);
     const auto start = std::chrono::steady_clock::now();
     while (_engine->Busy() && std::chrono::steady_clock::now() - start < limit)
-        _engine->GetTasks().WaitForJobs(std::chrono::milliseconds(1));
+        if (!_engine->GetTasks().WaitForJobs(std::chrono::milliseconds(1)) && _engine->GetTasks().JobsOut() == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // only HTTP is out
     _clock.Advance(FrameSeconds);
     _engine->Frame();
 }

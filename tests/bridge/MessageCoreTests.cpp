@@ -96,6 +96,13 @@ TEST_F(MessageCore, TheCommonHeadersNeverReachTheLog)
     native->Reply("Network.GetCommonHeaders", R"({"commonHeaders":{"Authorization":"Bearer s3cret","X-Key":"k3y"}})");
     native->Invoke("Network.GetCommonHeaders", R"({"CommonHeaders":{"X-Key":"k3y"}})", "");
     native->Invoke("Nobody", R"({"commonHeaders":{"X-Key":"k3y")", "");
+    facade.Network().GetCommonHeaders([](const auto&) {});
+    native->Reply("Network.GetCommonHeaders", R"({"commonHeaders":{"X-Key":"k3y")"); // truncated
+    facade.Network().GetCommonHeaders([](const auto&) {});
+    native->Reply("Network.GetCommonHeaders", R"({"commonHeaders":{"X-Key":k3y}})"); // mistyped
+    facade.Network().GetCommonHeaders([](const auto&) {});
+    native->Reply("Network.GetCommonHeaders", R"({"commonHeaders":{"X-Key":"k3y"x}})"); // broken after the value
+    EXPECT_EQ(log.Errors().size(), 3U);
     EXPECT_FALSE(log.Contains("s3cret")) << log.All();
     EXPECT_FALSE(log.Contains("k3y")) << log.All();
     EXPECT_TRUE(log.Contains(R"("Authorization":"***")"));

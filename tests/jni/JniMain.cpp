@@ -10,8 +10,11 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     std::string classPath = "-Djava.class.path=" QUORENDIL_JNI_CLASS_PATH;
-    JavaVMOption options[] = {{classPath.data(), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
-    JavaVMInitArgs arguments{JNI_VERSION_1_8, 2, options, JNI_FALSE};
+    // Java leaves the process's signals alone, and starts no listener for debuggers to attach through.
+    JavaVMOption options[] = {{classPath.data(), nullptr},
+                              {const_cast<char*>("-Xrs"), nullptr},
+                              {const_cast<char*>("-XX:+DisableAttachMechanism"), nullptr}};
+    JavaVMInitArgs arguments{JNI_VERSION_1_8, 3, options, JNI_FALSE};
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
     if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments) != JNI_OK)

@@ -85,8 +85,15 @@ std::optional<std::string> JsonCodec::EncodeValue(const std::optional<Json>& val
 
 std::nullopt_t JsonCodec::Fail(const std::exception& failure) const
 {
-    _log->Write(engine::LogLevel::Error, failure.what());
+    _log->Write(engine::LogLevel::Error, WithoutInput(failure.what()));
     return std::nullopt;
+}
+
+std::string JsonCodec::WithoutInput(std::string_view message)
+{
+    // The parser quotes the text it last read, which may be part of a credential.
+    const auto quoted = message.find("; last read: ");
+    return std::string(message.substr(0, quoted));
 }
 
 } // namespace bridge

@@ -61,6 +61,7 @@ public:
 
 private:
     std::nullopt_t Fail(const std::exception& failure) const;
+    static std::string WithoutInput(std::string_view message);
 
     engine::Log* _log;
 };

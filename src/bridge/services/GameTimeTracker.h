@@ -21,7 +21,8 @@ public:
     {
         if (!_playingSince)
             return 0;
-        const std::chrono::duration<double> elapsed = _time->UtcNow() - *std::exchange(_playingSince, std::nullopt);
+        const std::chrono::duration<double> elapsed = _time->UtcNow() - *_playingSince;
+        _playingSince.reset();
         return elapsed.count();
     }
 

@@ -16,11 +16,13 @@ void ShowCustomPopupEventCompletion::SetResult(std::optional<std::int32_t> ratin
 {
     if (!_completion)
         return;
-    auto clamped = rating;
-    if (clamped)
-        clamped = std::clamp(*clamped, 1, 5);
-    if (clamped != rating)
-        _logger->Error("RateUs CustomPopup resulting rating is invalid: " + std::to_string(*rating));
+    std::optional<std::int32_t> clamped;
+    if (rating)
+    {
+        clamped = std::clamp(*rating, 1, 5);
+        if (*clamped != *rating)
+            _logger->Error("RateUs CustomPopup resulting rating is invalid: " + std::to_string(*rating));
+    }
     std::exchange(_completion, nullptr)(clamped, leaveFeedback);
 }
 

@@ -28,6 +28,7 @@ Engine::Engine(EngineServices services, Log& log, const std::filesystem::path& a
       _pictures(services.renderer, log, assets),
       _fonts(services.text, assets / "Fonts"),
       _texts(log, assets),
+      _content(_tasks, log),
       _canvasRenderer(_scenes, ClearColor)
 {
     _pictures.LoadCatalogue();

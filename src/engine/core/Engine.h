@@ -3,6 +3,7 @@
 #include "engine/async/Tasks.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
+#include "engine/resources/ContentAssets.h"
 #include "engine/resources/Localization.h"
 #include "engine/resources/Pictures.h"
 #include "engine/scene/Scenes.h"
@@ -57,6 +58,7 @@ public:
     [[nodiscard]] Pictures& GetPictures() { return _pictures; }
     [[nodiscard]] Fonts& GetFonts() { return _fonts; }
     [[nodiscard]] Localization& GetTexts() { return _texts; }
+    [[nodiscard]] ContentAssets& GetContent() { return _content; }
 
     /// How many frames drew something, for the driver and the benchmarks.
     [[nodiscard]] std::int64_t FramesDrawn() const { return _framesDrawn; }
@@ -78,6 +80,7 @@ private:
     Pictures _pictures;
     Fonts _fonts;
     Localization _texts;
+    ContentAssets _content;
     CanvasRenderer _canvasRenderer;
     std::int64_t _framesDrawn = 0;
     bool _shutDown = false;

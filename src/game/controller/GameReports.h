@@ -2,6 +2,7 @@
 
 #include "engine/async/Task.h"
 #include "game/controller/IGameReports.h"
+#include "game/end/IWinServices.h"
 #include "game/model/AnalyticsParameters.h"
 
 #include <memory>
@@ -40,7 +41,7 @@ struct GameReportsLinks
 /// Reports the life of each deal: its start every time play starts on it, and its end once, to analytics,
 /// to the publisher's session reports and, as a result record, to the backend. A deal's finish-reported
 /// flag, which the saved game keeps, makes the end reported once even across a continue.
-class GameReports final : public IGameStartReport
+class GameReports final : public IGameStartReport, public IGameFinishReports
 {
 public:
     static constexpr std::string_view PARAM_DEALS_COMPLETED = "Deals_Completed";
@@ -59,10 +60,10 @@ public:
     void CheckSendFinishGameEvent(const AnalyticsParameters& parameters, std::string_view gameDealResult,
                                   GameInfo& gameInfo, bool hasWon);
     /// The win's end report; answers the parameters it built, for the win window to reuse.
-    AnalyticsParameters ReportGameComplete(GameInfo& gameInfo);
+    AnalyticsParameters ReportGameComplete(GameInfo& gameInfo) override;
     /// The result record for the backend, once a deal; it must come before the end report, which sets the
     /// flag that stops it.
-    void RegisterCompleteEvents(const GameInfo& gameInfo, bool isCompleted);
+    void RegisterCompleteEvents(const GameInfo& gameInfo, bool isCompleted) override;
     void OnGameFailFinish(const GameInfo& gameInfo) { RegisterCompleteEvents(gameInfo, false); }
 
     /// A stuck game becomes a reported loss, and the window offers a replay or another deal; the deal stays

@@ -1,6 +1,10 @@
 #include "game/deals/DealString.h"
 
+#include "engine/services/IClipboard.h"
+#include "foundation/collections/ListExtensions.h"
+#include "game/model/Deck.h"
 #include "game/model/DeckHelper.h"
+#include "game/model/GameInfo.h"
 
 #include <bitset>
 #include <optional>
@@ -60,6 +64,30 @@ std::optional<std::size_t> PlaceOf(const Card& card)
     return static_cast<std::size_t>(suitIndex * ranks + card.rank - 1);
 }
 
+std::string RankSymbol(std::uint8_t rank)
+{
+    switch (rank)
+    {
+    case 1: return "A";
+    case 11: return "J";
+    case 12: return "Q";
+    case 13: return "K";
+    default: return std::to_string(rank);
+    }
+}
+
+char SuitSymbol(Suit suit)
+{
+    switch (suit)
+    {
+    case Suit::Hearts: return 'H';
+    case Suit::Clubs: return 'C';
+    case Suit::Diamonds: return 'D';
+    case Suit::Spades: return 'S';
+    default: return '*';
+    }
+}
+
 } // namespace
 
 std::vector<Card> DealString::Read(std::string_view text)
@@ -88,6 +116,23 @@ bool DealString::IsFullDeck(const std::vector<Card>& cards)
         seen.set(*place);
     }
     return cards.size() == DeckSize && seen.all();
+}
+
+std::string DealString::GetSerializedDealByGameInfo(const GameInfo& info)
+{
+    if (!info.deal.empty())
+        return info.deal;
+    auto cards = Deck::Ordered();
+    foundation::ShuffleListBySeed(cards, info.seed);
+    std::string text;
+    for (const auto& card : cards)
+        text += (text.empty() ? "" : ", ") + RankSymbol(card.rank) + SuitSymbol(card.suit);
+    return text;
+}
+
+void DealString::CopyDealToClipBoard(const GameInfo& info, engine::IClipboard& clipboard)
+{
+    clipboard.SetText(GetSerializedDealByGameInfo(info));
 }
 
 } // namespace game

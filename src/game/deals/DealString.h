@@ -2,11 +2,19 @@
 
 #include "game/model/Card.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+namespace engine
+{
+class IClipboard;
+}
+
 namespace game
 {
+
+class GameInfo;
 
 /// The text form of a deal: comma-separated cards in dealing order, each a one- or two-digit rank and a
 /// lower-case suit letter ("10h, 1c, 13s"). Predefined deals and the test deal come in this form.
@@ -25,6 +33,12 @@ public:
     /// Whether the cards are a whole deck: 52 cards of ranks 1 to 13, each exactly once. Only such a deal
     /// can be laid out.
     static bool IsFullDeck(const std::vector<Card>& cards);
+
+    /// The cards of a game as people write them, for reports of a deal: the game's deal text when it has
+    /// one, else its seed's card order, each card as its rank symbol and its upper-case suit letter ("AH, 10S,
+    /// KC"). This is not the form that `Read` reads.
+    static std::string GetSerializedDealByGameInfo(const GameInfo& info);
+    static void CopyDealToClipBoard(const GameInfo& info, engine::IClipboard& clipboard);
 };
 
 } // namespace game

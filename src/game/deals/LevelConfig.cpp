@@ -89,8 +89,11 @@ std::optional<std::int32_t> LevelConfig::GetRandomFromRange(std::int32_t min, st
         return std::nullopt;
     std::int32_t draw = min;
     for (int attempt = 0; attempt < RANDOM_GET_COUNT; ++attempt)
-        if (IsAvailable(draw = Draw(min, max)))
+    {
+        draw = Draw(min, max);
+        if (IsAvailable(draw))
             return draw;
+    }
     if (const auto above = Scan(std::int64_t{draw} + 1, max))
         return above;
     if (const auto below = Scan(min, std::int64_t{draw} - 1))

@@ -1,5 +1,6 @@
 #include "game/save/LastGameDataLoader.h"
 
+#include "game/deals/DealString.h"
 #include "game/save/GameDataLoader.h"
 
 #include <cassert>
@@ -17,6 +18,17 @@ void LastGameDataLoader::SaveGame(const TableSnapshot& table, const GameInfo& ga
 std::optional<GameData> LastGameDataLoader::LoadGame()
 {
     return _loader.LoadGameDataByPath(_fileName);
+}
+
+std::optional<GameData> LastGameDataLoader::LoadContinuableGame()
+{
+    if (!ExistsGame())
+        return std::nullopt;
+    auto data = LoadGame();
+    if (data && data->Validate(DealString::DeckSize))
+        return data;
+    DeleteGame();
+    return std::nullopt;
 }
 
 bool LastGameDataLoader::ExistsGame()

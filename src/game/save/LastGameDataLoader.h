@@ -27,6 +27,9 @@ public:
     void SaveGame(const TableSnapshot& table, const GameInfo& gameInfo) override;
     /// Nothing for a missing file or a read error.
     std::optional<GameData> LoadGame();
+    /// The saved game when it can be continued; a file that does not read or fails its check is deleted, so
+    /// that the player starts a new deal instead.
+    std::optional<GameData> LoadContinuableGame();
     bool ExistsGame();
     void DeleteGame() override;
 

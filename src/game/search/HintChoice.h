@@ -5,6 +5,7 @@
 #include "game/search/Node.h"
 #include "game/search/PileRef.h"
 #include "game/search/PriorityStep.h"
+#include "game/search/TableLookups.h"
 
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
                                const Node& active);
 
 private:
+    static void Measure(std::vector<PriorityStep>& steps, const TableLookups& lookups);
     static bool RanksBefore(const PriorityStep& left, const PriorityStep& right);
 };
 

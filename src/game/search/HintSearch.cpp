@@ -4,6 +4,7 @@
 #include "game/search/PositionCodec.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace game
 {
@@ -29,12 +30,11 @@ HintSearch::~HintSearch()
 Node HintSearch::UpdateActiveNode(const TableSnapshot& table)
 {
     const std::scoped_lock lock(_mutex);
-    auto& graph = _graph;
-    if (graph.Bytes() >= _memoryBytes / 2)
-        graph.Clear();
-    _active = graph.Activate(PositionCodec::FromTable(table));
-    Raise(_maxSuits, graph.Store()[_active].position.suits);
-    return PositionCodec::Decode(graph.Store(), _active);
+    if (_graph.Bytes() >= _memoryBytes / 2)
+        _graph.Clear();
+    _active = _graph.Activate(PositionCodec::FromTable(table));
+    Raise(_maxSuits, _graph.Store()[_active].position.suits);
+    return PositionCodec::Decode(_graph.Store(), _active);
 }
 
 void HintSearch::UpdateMaxSuits(const Foundations& foundations)
@@ -43,7 +43,9 @@ void HintSearch::UpdateMaxSuits(const Foundations& foundations)
     for (const auto& pile : foundations)
         if (!pile.empty())
         {
-            auto& height = _maxSuits[static_cast<std::size_t>(DeckHelper::SuitIndex(pile.back().card.suit))];
+            const auto suit = static_cast<std::size_t>(DeckHelper::SuitIndex(pile.back().card.suit));
+            assert(suit < _maxSuits.size());
+            auto& height = _maxSuits[suit];
             height = std::max(height, pile.back().card.rank);
         }
 }

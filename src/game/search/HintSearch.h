@@ -48,7 +48,7 @@ public:
     /// Explores from the active node until a good level, exhaustion, `StopSearching`, the memory budget or
     /// `stop`, then ranks every move of `node`, the moves that lead nowhere known left out. It ranks however
     /// the exploration ended, so a short budget still yields the moves known to be good. Answers nothing once
-    /// disposed. Safe to call from a worker.
+    /// disposed. `node` comes from the latest `UpdateActiveNode`. Safe to call from a worker.
     std::optional<std::vector<PriorityStep>> ExploreAndRank(const Node& node, const std::function<bool()>& stop);
     /// Lets a later `ExploreAndRank` run again after `StopSearching`.
     void ResetStop();

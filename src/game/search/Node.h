@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game
@@ -43,6 +44,9 @@ struct Node
     /// A readable picture of the position: foundations, one line a column ("|" before the first face-up
     /// card), then the free cards.
     [[nodiscard]] std::string ToString() const;
+    /// Colours by suit index for tinted debugging text.
+    static constexpr std::array<std::string_view, 4> suitColors{"#eb4d4b", "#f0932b", "#95afc0", "#686de0"};
+
     [[nodiscard]] bool HoldsFreeCard(std::uint8_t cardByte) const;
     /// The column holding the card, or −1.
     [[nodiscard]] int ColumnOf(std::uint8_t cardByte) const;

@@ -2,8 +2,6 @@
 
 #include "game/model/DeckHelper.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cassert>
 
@@ -17,6 +15,7 @@ using Position = PackedPosition;
 
 int CardIndex(const Card& card)
 {
+    assert(DeckHelper::SuitIndex(card.suit) < Position::suitCount && card.rank >= 1 && card.rank <= 13);
     return Position::CardOf(DeckHelper::SuitIndex(card.suit), card.rank);
 }
 
@@ -56,6 +55,22 @@ void PlaceFoundation(Position& position, const std::vector<TableCard>& foundatio
     }
 }
 
+/// From the column's top down to its bottom, then turned bottom first.
+Column DecodeColumn(const PackedPosition& position, int column)
+{
+    Column result;
+    for (auto card = position.tops[At(column)]; card != Position::noCard;)
+    {
+        result.cards.push_back(Position::ToByte(card));
+        const auto place = position.below[card];
+        result.closedCount += (place & Position::faceDown) != 0 ? 1 : 0;
+        const auto under = static_cast<std::uint8_t>(place & Position::placeMask);
+        card = under >= Position::columnBase ? Position::noCard : under;
+    }
+    std::ranges::reverse(result.cards);
+    return result;
+}
+
 std::vector<std::uint8_t> FreeBytes(const TableSnapshot& table)
 {
     std::vector<std::uint8_t> bytes;
@@ -86,24 +101,18 @@ PackedPosition PositionCodec::FromTable(const TableSnapshot& table)
 
 std::string PositionCodec::TableKey(const TableSnapshot& table)
 {
-    std::string key;
-    std::array<int, Position::suitCount> suits{};
+    Node node;
     for (const auto& foundation : table.foundations)
         if (!foundation.empty())
-            suits[At(DeckHelper::SuitIndex(foundation.back().card.suit))] = foundation.back().card.rank;
-    for (const auto suit : suits)
-        key += fmt::format("{:02}", suit);
-    key += '.';
-    for (const auto& column : table.columns)
+            node.suits[At(DeckHelper::SuitIndex(foundation.back().card.suit))] = foundation.back().card.rank;
+    for (std::size_t column = 0; column < node.columns.size(); ++column)
     {
-        key += fmt::format("{:02}", ClosedCount(column));
-        for (const auto& card : column)
-            key += fmt::format("{:02}", DeckHelper::CardToByte(card.card));
-        key += '.';
+        node.columns[column].closedCount = static_cast<std::int32_t>(ClosedCount(table.columns[column]));
+        for (const auto& card : table.columns[column])
+            node.columns[column].cards.push_back(DeckHelper::CardToByte(card.card));
     }
-    for (const auto card : FreeBytes(table))
-        key += fmt::format("{:02}", card);
-    return key;
+    node.freeCards = FreeBytes(table);
+    return node.GetKey();
 }
 
 Node PositionCodec::Decode(const NodeStore& store, NodeId id)
@@ -125,17 +134,7 @@ Node PositionCodec::Decode(const PackedPosition& position)
     for (int suit = 0; suit < Position::suitCount; ++suit)
         node.suits[At(suit)] = position.suits[At(suit)];
     for (int column = 0; column < Position::columnCount; ++column)
-    {
-        auto& cards = node.columns[At(column)];
-        for (auto card = position.tops[At(column)]; card != Position::noCard;)
-        {
-            cards.cards.insert(cards.cards.begin(), Position::ToByte(card));
-            const auto place = position.below[card];
-            cards.closedCount += (place & Position::faceDown) != 0 ? 1 : 0;
-            const auto under = static_cast<std::uint8_t>(place & Position::placeMask);
-            card = under >= Position::columnBase ? Position::noCard : under;
-        }
-    }
+        node.columns[At(column)] = DecodeColumn(position, column);
     for (int card = 0; card < Position::cardCount; ++card)
         if (position.IsFree(card))
             node.freeCards.push_back(Position::ToByte(card));

@@ -43,7 +43,7 @@ public:
     static constexpr std::uint64_t Word(int card, std::uint8_t place)
     {
         const auto slot = (place & 0x3F) | ((place & PackedPosition::faceDown) >> 1);
-        return detail::hashWords[static_cast<std::size_t>(card * detail::hashPlaces + slot)];
+        return detail::hashWords[static_cast<std::size_t>(card) * detail::hashPlaces + static_cast<std::size_t>(slot)];
     }
     /// The change of a card's hash from one place to another.
     static constexpr std::uint64_t Change(int card, std::uint8_t from, std::uint8_t to)

@@ -14,14 +14,18 @@ constexpr std::size_t pollEvery = 5;
 NodeId SearchGraph::Activate(const PackedPosition& position)
 {
     const auto id = _store.FindOrAdd(position, PositionHash::Of(position));
-    if (_store[id].expanded)
-        return id;
+    if (!_store[id].expanded)
+        UpdateBridgesList(id);
+    return id;
+}
+
+void SearchGraph::UpdateBridgesList(NodeId id)
+{
     _scratch.clear();
     MoveGenerator::Generate(_store[id].position, _store[id].hash, [this](const GeneratedMove& move) {
         _scratch.push_back({_store.Add(move.target, move.hash), move.moveCard, move.flags});
     });
     _store.SetBridges(id, _scratch);
-    return id;
 }
 
 std::span<const StoredBridge> SearchGraph::GetBridges(NodeId id)
@@ -43,36 +47,35 @@ ExplorationResult SearchGraph::Explore(NodeId start, const std::function<bool()>
     NewWalk();
     Visit(start);
     _level.assign(1, start);
-    while (true)
+    while (!mustStop())
     {
-        if (mustStop())
-        {
-            result.end = stop() ? ExplorationEnd::Stopped : ExplorationEnd::MemoryFull;
-            return result;
-        }
         if (_level.empty())
             return result;
-        _next.clear();
-        bool good = false;
-        for (std::size_t index = 0; index < _level.size(); ++index)
-        {
-            if (index % pollEvery == 0 && mustStop())
-                break;
-            ++result.explored;
-            for (const auto& bridge : GetBridges(_level[index]))
-            {
-                good = good || (bridge.flags & goodBridgeFlag) != 0;
-                if (Visit(bridge.target))
-                    _next.push_back(bridge.target);
-            }
-        }
-        if (good)
-        {
-            result.end = ExplorationEnd::GoodLevel;
-            return result;
-        }
+        if (ExploreLevel(mustStop, result.explored))
+            return {result.explored, ExplorationEnd::GoodLevel};
         _level.swap(_next);
     }
+    return {result.explored, stop() ? ExplorationEnd::Stopped : ExplorationEnd::MemoryFull};
+}
+
+/// Takes the moves of every node of the level, queueing the new targets; answers whether any move was good.
+bool SearchGraph::ExploreLevel(const std::function<bool()>& mustStop, std::size_t& explored)
+{
+    _next.clear();
+    bool good = false;
+    for (std::size_t index = 0; index < _level.size(); ++index)
+    {
+        if (index % pollEvery == 0 && mustStop())
+            break;
+        ++explored;
+        for (const auto& bridge : GetBridges(_level[index]))
+        {
+            good = good || (bridge.flags & goodBridgeFlag) != 0;
+            if (Visit(bridge.target))
+                _next.push_back(bridge.target);
+        }
+    }
+    return good;
 }
 
 bool SearchGraph::Visit(NodeId id)

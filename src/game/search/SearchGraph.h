@@ -52,6 +52,10 @@ public:
     void Clear();
 
 private:
+    /// Generates the node's moves with targets of their own, unregistered.
+    void UpdateBridgesList(NodeId id);
+    bool ExploreLevel(const std::function<bool()>& mustStop, std::size_t& explored);
+
     NodeStore _store;
     std::uint32_t _stamp = 0;
     std::vector<StoredBridge> _scratch;

@@ -187,10 +187,9 @@ PluginStandIn::~PluginStandIn() = default;
 
 void PluginStandIn::Call(const std::string& method, const std::vector<engine::JavaString>& arguments)
 {
-    if (method != "callNativeMethod" || arguments.empty() || !arguments[0])
+    if (method != "callNativeMethod" || arguments.size() != 3)
         throw engine::JavaError("java.lang.NoSuchMethodException: " + method);
-    _channel->Receive(*arguments[0], arguments.size() > 1 ? arguments[1] : std::nullopt,
-                      arguments.size() > 2 ? arguments[2] : std::nullopt);
+    _channel->Receive(arguments[0].value_or(""), arguments[1], arguments[2]);
 }
 
 void PluginStandIn::Call(const std::string& method, std::shared_ptr<engine::IJavaInterface> implementation)

@@ -90,31 +90,36 @@ TEST_F(Screens, ShowingTurnsTheCanvasOnFirstAndHidingTurnsItOffLast)
     EXPECT_EQ(view->GetViewType(), ViewType::Calendar);
 }
 
+// Coroutines take their arguments by value: here pointers to what outlives them.
+engine::Task<> ShowThenMark(AbstractViewComponent* screen, bool* done)
+{
+    co_await screen->Show();
+    *done = true;
+}
+
+engine::Task<> ShowCatching(AbstractViewComponent* screen, bool* caught)
+{
+    try
+    {
+        co_await screen->Show();
+    }
+    catch (const std::runtime_error&)
+    {
+        *caught = true;
+    }
+}
+
 TEST_F(Screens, TheBaseShowCompletesWithinTheCallAndCarriesItsFailure)
 {
     view->HideFast();
     bool shown = false;
-    auto await = [](AbstractViewComponent& screen, bool& done) -> engine::Task<> {
-        co_await screen.Show();
-        done = true;
-    };
-    auto task = await(*view, shown);
+    auto task = ShowThenMark(view, &shown);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(view->GetCanvas().Enabled());
 
     view->failOnShow = true;
     bool failed = false;
-    auto catching = [](AbstractViewComponent& screen, bool& caught) -> engine::Task<> {
-        try
-        {
-            co_await screen.Show();
-        }
-        catch (const std::runtime_error&)
-        {
-            caught = true;
-        }
-    };
-    auto failing = catching(*view, failed); // the call itself does not throw
+    auto failing = ShowCatching(view, &failed); // the call itself does not throw
     EXPECT_TRUE(failed);
     view->OnEscapeButton(); // the base ignores the back button
 }

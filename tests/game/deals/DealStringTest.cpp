@@ -1,5 +1,8 @@
 #include "game/deals/DealString.h"
 
+#include "game/model/GameInfo.h"
+#include "support/FakeServices.h"
+
 #include <gtest/gtest.h>
 
 namespace game
@@ -39,6 +42,19 @@ TEST(DealStringTest, OnlyAWholeDeckCanBeDealt)
     strangeSuit.front().suit = static_cast<Suit>(16);
     for (const auto& cards : {repeated, short_, longer, outOfRange, strangeSuit})
         EXPECT_FALSE(DealString::IsFullDeck(cards));
+}
+
+TEST(DealStringTest, ADealIsWrittenOutInUpperCaseForReports)
+{
+    GameInfo seeded(GameMode::Classic, GameSource::random, 0, "");
+    const auto text = DealString::GetSerializedDealByGameInfo(seeded); // seed 0 deals 10d, 11d, 11h, 8d, ... 1s
+    EXPECT_TRUE(text.starts_with("10D, JD, JH, 8D, 4D, 8S, QS, 7S, KS, 6C, 6D, AS, ")) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), ','), 51);
+
+    GameInfo predefined(GameMode::Classic, GameSource::predefined, 9, "1h, 2h");
+    support::FakeScreen clipboard;
+    DealString::CopyDealToClipBoard(predefined, clipboard);
+    EXPECT_EQ(clipboard.clipboard, "1h, 2h");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/save/LastGameDataLoader.h"
 #include "game/save/PlayingCardData.h"
 #include "game/support/DealReplay.h"
+#include "game/support/SameTable.h"
 #include "support/FakeServices.h"
 #include "support/RecordingLogSink.h"
 
@@ -68,15 +69,7 @@ Bytes Save(const GameData& data)
     return writer.Bytes();
 }
 
-bool SameTable(const TableSnapshot& a, const TableSnapshot& b)
-{
-    const auto same = [](const std::vector<TableCard>& x, const std::vector<TableCard>& y) {
-        return std::ranges::equal(
-            x, y, [](const TableCard& p, const TableCard& q) { return p.card == q.card && p.faceUp == q.faceUp; });
-    };
-    return same(a.stock, b.stock) && same(a.waste, b.waste) && std::ranges::equal(a.columns, b.columns, same) &&
-           std::ranges::equal(a.foundations, b.foundations, same);
-}
+using testing::SameTable;
 
 TEST(SavedGameTest, EveryVersionLoadsTheTableThatItsMovesLeave)
 {
@@ -214,13 +207,26 @@ TEST_F(LastGameDataLoaderTest, SavesLoadsAndDeletesTheFileInTheGamesFolder)
     EXPECT_FALSE(last.ExistsGame());
 }
 
-TEST_F(LastGameDataLoaderTest, ATruncatedFileLoadsAsNothing)
+TEST_F(LastGameDataLoaderTest, AFileThatDoesNotReadOrFailsItsCheckIsDeletedOnContinue)
 {
     auto bytes = ReadCases().front().file;
+    files.files["Games/last_game.dat"] = bytes;
+    EXPECT_TRUE(last.LoadContinuableGame());
+    EXPECT_TRUE(last.ExistsGame());
+
     bytes.resize(bytes.size() / 2);
     files.files["Games/last_game.dat"] = bytes;
-    EXPECT_TRUE(last.ExistsGame());
     EXPECT_FALSE(last.LoadGame());
+    EXPECT_FALSE(last.LoadContinuableGame());
+    EXPECT_FALSE(last.ExistsGame());
+
+    auto data = Load(ReadCases().front().file);
+    data.table.stock.pop_back(); // 51 cards
+    const GameInfo info(data.gameInfo);
+    last.SaveGame(data.table, info);
+    EXPECT_TRUE(last.LoadGame());
+    EXPECT_FALSE(last.LoadContinuableGame());
+    EXPECT_FALSE(last.ExistsGame());
 }
 
 } // namespace

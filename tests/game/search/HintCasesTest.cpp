@@ -1,6 +1,7 @@
 #include "game/search/HintChoice.h"
 #include "game/search/HintSearch.h"
 #include "game/support/DealReplay.h"
+#include "game/support/Must.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,8 @@ TEST(HintCases, EveryLineGivesItsHintAfterExploringAsManyPositions)
         DealReplay replay(line.seed);
         replay.Play(line.moves, [&](const TableSnapshot& table) { search.UpdateMaxSuits(table.foundations); });
         const auto node = search.UpdateActiveNode(replay.Table());
-        auto steps = search.ExploreAndRank(node, never);
-        ASSERT_TRUE(steps);
-        const auto hint = HintChoice::ChooseMove(search, replay.Table(), std::move(*steps), node);
+        auto steps = testing::Must(search.ExploreAndRank(node, never));
+        const auto hint = HintChoice::ChooseMove(search, replay.Table(), std::move(steps), node);
         EXPECT_EQ(DealReplay::Describe(hint), line.hint);
         EXPECT_EQ(search.LastExploration().explored, line.explored);
     }

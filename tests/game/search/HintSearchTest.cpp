@@ -3,6 +3,7 @@
 #include "game/search/HintChoice.h"
 #include "game/search/PositionCodec.h"
 #include "game/support/DealReplay.h"
+#include "game/support/Must.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST(HintSearch, AStopBeforeTheFirstLevelStillRanksTheMovesKnownToBeGood)
         auto replay = DealReplay(line.seed);
         replay.Play(line.moves, [&](const TableSnapshot& table) { search.UpdateMaxSuits(table.foundations); });
         const auto node = search.UpdateActiveNode(replay.Table());
-        auto steps = search.ExploreAndRank(node, always).value();
+        auto steps = testing::Must(search.ExploreAndRank(node, always));
         EXPECT_EQ(search.LastExploration().end, ExplorationEnd::Stopped);
         EXPECT_EQ(DealReplay::Describe(HintChoice::ChooseMove(search, replay.Table(), steps, node)), line.hint);
     }
@@ -75,7 +76,7 @@ TEST(HintSearch, TheMemoryBudgetEndsTheExplorationAndFullPositionsGoBeforeTheNex
     constexpr std::size_t budget = std::size_t{3} << 20;
     HintSearch search(SearchBudget{budget});
     const auto node = search.UpdateActiveNode(replay.Table());
-    const auto steps = search.ExploreAndRank(node, never).value();
+    const auto steps = testing::Must(search.ExploreAndRank(node, never));
     EXPECT_EQ(search.LastExploration().end, ExplorationEnd::MemoryFull);
     EXPECT_LT(search.LastExploration().explored, line.explored);
     EXPECT_FALSE(steps.empty());
@@ -91,8 +92,8 @@ TEST(HintSearch, KeptPositionsServeTheNextHint)
     const auto replay = Played(line);
     HintSearch search;
     const auto node = search.UpdateActiveNode(replay.Table());
-    const auto first = search.ExploreAndRank(node, never).value();
-    const auto again = search.ExploreAndRank(search.UpdateActiveNode(replay.Table()), never).value();
+    const auto first = testing::Must(search.ExploreAndRank(node, never));
+    const auto again = testing::Must(search.ExploreAndRank(search.UpdateActiveNode(replay.Table()), never));
     EXPECT_EQ(search.LastExploration().explored, line.explored); // the same walk, over kept positions
     ASSERT_EQ(first.size(), again.size());
     for (std::size_t index = 0; index < first.size(); ++index)

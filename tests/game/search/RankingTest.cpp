@@ -2,6 +2,7 @@
 #include "game/search/HintSearch.h"
 #include "game/support/DealReplay.h"
 #include "game/support/MoveNames.h"
+#include "game/support/Must.h"
 #include "game/support/TableBuilder.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ std::map<std::string, PriorityStepData> Ranked(HintSearch& search, const TableSn
 {
     const auto node = search.UpdateActiveNode(table);
     std::map<std::string, PriorityStepData> ranked;
-    const auto steps = search.ExploreAndRank(node, stop).value();
+    const auto steps = testing::Must(search.ExploreAndRank(node, stop));
     for (const auto& step : steps)
         ranked[testing::MoveName(search.GetNode(step.step.target), step.step.moveCard)] = step.data;
     return ranked;
@@ -51,8 +52,8 @@ TEST(Ranking, GoodEventsOfOneMoveRankAtDepthZeroByValue)
     EXPECT_EQ(ranked.at("13h>c3"), (PriorityStepData{0, 3, 2}));
     EXPECT_EQ(ranked.at("13d>f"), (PriorityStepData{0, 6, 2}));
 
-    auto steps = search.ExploreAndRank(search.UpdateActiveNode(GoodEventsTable()), never).value();
-    const auto hint = HintChoice::ChooseMove(search, GoodEventsTable(), steps, *search.GetActiveNode());
+    auto steps = testing::Must(search.ExploreAndRank(search.UpdateActiveNode(GoodEventsTable()), never));
+    const auto hint = HintChoice::ChooseMove(search, GoodEventsTable(), steps, testing::Must(search.GetActiveNode()));
     EXPECT_EQ(testing::DealReplay::Describe(hint), "12c>f3");
     EXPECT_EQ(hint.from, (PileRef{PileKind::Column, 1}));
 }
@@ -67,6 +68,7 @@ TEST(Ranking, TheWinningMoveIsWorthNine)
     EXPECT_FALSE(search.CheckWinGame());
     search.UpdateActiveNode(TableBuilder{}.Build());
     EXPECT_TRUE(search.CheckWinGame());
+    EXPECT_TRUE(search.CheckEndGame());
 }
 
 TEST(Ranking, UndoingAFoundationMoveLeavesTheBestHeightHigh)
@@ -104,9 +106,10 @@ TEST(Ranking, MovesThatOnlyReachUnexploredPositionsGiveNoHint)
     for (const auto& [name, data] : ranked)
         EXPECT_EQ(data, (PriorityStepData{1, 1, 1})) << name;
     EXPECT_EQ(search.LastExploration().explored, 14U);
+    EXPECT_FALSE(search.CheckEndGame()); // unexplored roads are still roads
 
-    auto steps = search.ExploreAndRank(*search.GetActiveNode(), [] { return true; }).value();
-    EXPECT_FALSE(HintChoice::ChooseMove(search, QuietTable(), steps, *search.GetActiveNode()).found);
+    auto steps = testing::Must(search.ExploreAndRank(testing::Must(search.GetActiveNode()), [] { return true; }));
+    EXPECT_FALSE(HintChoice::ChooseMove(search, QuietTable(), steps, testing::Must(search.GetActiveNode())).found);
 }
 
 PriorityStep Step(std::int32_t depth, std::int32_t priority, std::int32_t group, std::int32_t currentGroup = 2,

@@ -162,3 +162,21 @@ TEST_F(StandIn, RefusesWhatThePluginDoesNotHave)
 
 } // namespace
 } // namespace platform::desktop
+
+#include "platform/desktop/BrowserOpener.h"
+
+namespace platform::desktop
+{
+
+TEST(BrowserOpener, GivesTheBrowserOnlyPlainWebAddresses)
+{
+    for (const auto* url :
+         {"https://example.org/help", "http://example.org/eula?lang=en", "file:///usr/share/q/eula.html"})
+        EXPECT_TRUE(BrowserOpener::IsOpenable(url)) << url;
+    for (const auto* url : {"", "--help", "javascript:alert(1)", "https://example.org/a b", "https://x\n--new",
+                            "ftp://example.org", "/etc/passwd", "file://host/share"})
+        EXPECT_FALSE(BrowserOpener::IsOpenable(url)) << url;
+    EXPECT_FALSE(BrowserOpener().Open("--version"));
+}
+
+} // namespace platform::desktop

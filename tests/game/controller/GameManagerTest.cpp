@@ -1,0 +1,354 @@
+#include "game/controller/GameManager.h"
+
+#include "engine/async/CompletionSource.h"
+#include "foundation/io/LoadingBinary.h"
+#include "game/controller/GameInitializer.h"
+#include "game/controller/GameRecord.h"
+#include "game/controller/GameReports.h"
+#include "game/controller/IActiveCustomization.h"
+#include "game/controller/ICardPictures.h"
+#include "game/controller/IGameAnalytics.h"
+#include "game/controller/IGameResults.h"
+#include "game/controller/IGameSession.h"
+#include "game/controller/IGameTopBar.h"
+#include "game/controller/IGameViews.h"
+#include "game/controller/IInterstitials.h"
+#include "game/controller/INoMoreMovesWindow.h"
+#include "game/deals/DealString.h"
+#include "game/deals/LevelConfig.h"
+#include "game/model/PlayingCard.h"
+#include "game/model/PlayingCardPool.h"
+#include "game/model/PlayingCardTemplate.h"
+#include "game/save/GameData.h"
+#include "game/support/DealReplay.h"
+#include "game/support/SameTable.h"
+#include "game/support/TableFixture.h"
+
+namespace game::testing
+{
+namespace
+{
+
+struct TopBar final : IGameTopBar
+{
+    void OnShowView(bool showStats) override { shown.push_back(showStats); }
+    std::vector<bool> shown;
+};
+
+struct NoPictures final : ICardPictures
+{
+    std::shared_ptr<const engine::Sprite> Face(std::string_view) const override { return nullptr; }
+    std::shared_ptr<const engine::Sprite> Back() const override { return nullptr; }
+    engine::Event<Side>& OnChanged() override { return changed; }
+    engine::Event<Side> changed;
+};
+
+/// The views as the view manager changes them: hiding the game view ends its game, as the game view does.
+struct Views final : IGameViews
+{
+    Views() { showing.TrySetResult(); }
+    engine::Task<> HideActive() override
+    {
+        steps.push_back("hide");
+        onHide();
+        co_return;
+    }
+    engine::Task<> ShowView(foundation::ViewType type) override
+    {
+        steps.push_back(type == foundation::ViewType::Game ? "show game" : "show other");
+        onShow();
+        if (!showing.IsCompleted())
+            co_await showing.Wait();
+    }
+    std::vector<std::string> steps;
+    std::function<void()> onHide = [] {};
+    std::function<void()> onShow = [] {};
+    engine::CompletionSource<> showing;
+};
+
+struct Ads final : IInterstitials
+{
+    engine::Task<bool> ShowInterstitialAsync(std::string placement) override
+    {
+        placements.push_back(placement);
+        co_return true;
+    }
+    std::vector<std::string> placements;
+};
+
+struct Analytics final : IGameAnalytics
+{
+    void ScreenOpened(std::string_view, const AnalyticsParameters&, std::uint32_t) override {}
+    void PopupOpened(std::string_view, const AnalyticsParameters&, std::uint32_t) override {}
+    void SendEvent(std::string_view name, const AnalyticsParameters& parameters, std::uint32_t) override
+    {
+        events.emplace_back(name, parameters);
+    }
+    std::vector<std::pair<std::string, AnalyticsParameters>> events;
+};
+
+struct Session final : IGameSession
+{
+    void ReportStart() override {}
+    void ReportResume() override { reports.push_back("resume"); }
+    void ReportPause() override { reports.push_back("pause"); }
+    void ReportComplete(bool) override {}
+    std::vector<std::string> reports;
+};
+
+struct NoResults final : IGameResults
+{
+    void RegisterLevelsEvent(std::int32_t, std::int32_t, std::chrono::local_seconds, bool) override { ++count; }
+    void RegisterDailyEvent(std::int32_t, std::int32_t, std::chrono::local_seconds, bool, std::string,
+                            std::string) override
+    {
+        ++count;
+    }
+    int count = 0;
+};
+
+struct Keys final : IActiveCustomization
+{
+    std::string CardFaceKey() const override { return "Default"; }
+    std::string CardBackKey() const override { return "Default"; }
+    std::string BackgroundKey() const override { return "Default"; }
+};
+
+struct NoWindow final : INoMoreMovesWindow
+{
+    void SetGameInfo(std::shared_ptr<GameInfo>) override {}
+    engine::Task<> Show() override { co_return; }
+};
+
+class Configurations final : public ILevelConfigSource
+{
+public:
+    engine::Task<std::optional<LevelConfiguration>> LoadDataPreferNew(double) override { co_return configuration; }
+    std::optional<LevelConfiguration> configuration;
+};
+
+/// The real table and the game manager over it, the views, ads and reports played by small fakes.
+class GameManagerTest : public TableFixture
+{
+protected:
+    GameManagerTest()
+    {
+        views.onShow = [this] { games.game = record.CurrentGame(); }; // the table's controller reads this record
+        views.onHide = [this] {
+            if (record.CurrentGame())
+                manager->ClearData();
+        };
+        pool.emplace([this] { return &PlayingCardTemplate::Build(nodes.cards->AddChild("pooled"), tweens); });
+        initializer.emplace(*pool, pictures);
+        manager = &nodes.table->AddComponent<GameManager>(GameManagerLinks{tasks, record, topBar, *initializer,
+                                                                           *controller, boosters, views, supply, ads,
+                                                                           analytics, session, gameReports});
+        Frame();
+    }
+
+    void Configure(std::vector<std::int32_t> solvable, std::vector<foundation::PredefinedDeal> predefined = {})
+    {
+        LevelConfiguration configuration;
+        configuration.rangeStart = 0;
+        configuration.rangeEnd = 1000;
+        configuration.solvableDealIds = std::move(solvable);
+        configuration.solvableDealInterval = 3;
+        configuration.predefinedDeals = std::move(predefined);
+        configurations.configuration = configuration;
+        auto loading = supply.Initialize();
+        ASSERT_TRUE(loading.IsDone());
+    }
+
+    /// Runs a start flow to its end, with the frames it waits for.
+    void Finish(engine::Task<> flow)
+    {
+        for (int frame = 0; frame < 5 && !flow.IsDone(); ++frame)
+            Frame();
+        ASSERT_TRUE(flow.IsDone());
+        flow.Result();
+        Run(0.6);
+    }
+
+    [[nodiscard]] int CardsOnTable() const { return controller->Piles().CardCount(); }
+
+    support::MemoryFiles files;
+    foundation::LoadingBinary binary{files};
+    Configurations configurations;
+    LevelConfig supply{preferences, binary, log, configurations, 99};
+    GameRecord record;
+    TopBar topBar;
+    NoPictures pictures;
+    Views views;
+    Ads ads;
+    Analytics analytics;
+    Session session;
+    NoResults results;
+    Keys keys;
+    NoWindow window;
+    GameReports gameReports{{analytics, session, results, statistics, keys, clock, tasks, window}};
+    std::optional<PlayingCardPool> pool;
+    std::optional<GameInitializer> initializer;
+    GameManager* manager = nullptr;
+};
+
+TEST_F(GameManagerTest, ANewGameOfAFreshInstallationIsSolvableAndDealtAfterTheViewShowsAndAFrame)
+{
+    Configure({812, 9});
+    auto flow = manager->LoadNewGame();
+    EXPECT_EQ(views.steps, (std::vector<std::string>{"hide", "show game"}));
+    ASSERT_TRUE(manager->CurrentGame());
+    EXPECT_EQ(manager->CurrentGame()->gameSource, GameSource::winning);
+    EXPECT_EQ(manager->CurrentGame()->seed, 812);
+    EXPECT_EQ(CardsOnTable(), 0); // the record comes first, the cards after a frame
+    Finish(std::move(flow));
+    EXPECT_EQ(CardsOnTable(), 52);
+    EXPECT_TRUE(SameTable(controller->Snapshot(), DealReplay(812).Table()));
+    EXPECT_EQ(topBar.shown, std::vector<bool>{true});
+    EXPECT_EQ(savedGames.saves, 1);
+    EXPECT_EQ(statistics.DealsWinningStartedCounter.Value(), 1);
+}
+
+TEST_F(GameManagerTest, APredefinedDealComesFirstAndCountsAsGivenOnlyOnceItsViewShows)
+{
+    Configure({812}, {{std::string(DealString::CheatDeck), 4001}});
+    views.showing = {};
+    auto neverShown = manager->LoadNewGame();
+    EXPECT_EQ(manager->CurrentGame()->gameSource, GameSource::predefined);
+    views.showing.TrySetResult();
+    Finish(std::move(neverShown));
+    EXPECT_EQ(CardsOnTable(), 52);
+    EXPECT_EQ(manager->CurrentGame()->deal, DealString::CheatDeck);
+    EXPECT_EQ(manager->CurrentGame()->seed, 4001);
+    EXPECT_FALSE(supply.HasNextPredefinedDeal());
+    Finish(manager->LoadNewGame());
+    EXPECT_EQ(manager->CurrentGame()->gameSource, GameSource::winning); // the counter was not raised for it
+}
+
+TEST_F(GameManagerTest, APredefinedDealWhoseViewNeverShowsComesAgain)
+{
+    Configure({}, {{std::string(DealString::CheatDeck), 4001}});
+    views.showing = {};
+    auto flow = manager->LoadNewGame(); // left waiting on the view
+    Frame();
+    EXPECT_TRUE(supply.HasNextPredefinedDeal());
+    EXPECT_EQ(supply.GetNextPredefinedDeal()->dealId, 4001);
+}
+
+TEST_F(GameManagerTest, AWinnableDealFallsBackToARandomOneWhenNoneIsLeft)
+{
+    Configure({812});
+    Finish(manager->LoadWinningGame());
+    EXPECT_EQ(manager->CurrentGame()->gameSource, GameSource::winning);
+    EXPECT_EQ(views.steps, std::vector<std::string>{"show game"}); // no view is hidden first
+    Finish(manager->LoadWinningGame());
+    EXPECT_EQ(manager->CurrentGame()->gameSource, GameSource::random);
+    EXPECT_NE(manager->CurrentGame()->seed, 812);
+    EXPECT_EQ(preferences.GetInt("random-game-counter"), 1);
+}
+
+TEST_F(GameManagerTest, AReplayDealsTheSameSeedAgainAsARestartAfterItsInterstitial)
+{
+    Configure({});
+    Finish(manager->LoadNewGame());
+    const auto first = manager->CurrentGame();
+    first->dailyGameContext = std::make_shared<DailyGameContext>();
+    first->AddStep(4);
+    const auto dealt = controller->Snapshot();
+    Finish(manager->ReplayActiveGame("gameRestartRegular"));
+    const auto replay = manager->CurrentGame();
+    EXPECT_NE(replay, first);
+    EXPECT_EQ(replay->seed, first->seed);
+    EXPECT_EQ(replay->gameStartType, GameStartType::Restart);
+    EXPECT_EQ(replay->dailyGameContext, first->dailyGameContext);
+    EXPECT_EQ(replay->steps, 0);
+    EXPECT_FALSE(first->playing);
+    EXPECT_EQ(ads.placements, std::vector<std::string>{"gameRestartRegular"});
+    EXPECT_TRUE(SameTable(controller->Snapshot(), dealt));
+    EXPECT_EQ(CardsOnTable(), 52);
+    ASSERT_FALSE(analytics.events.empty());
+    EXPECT_EQ(analytics.events.back().first, "Game_Deal_Restarted");
+    EXPECT_EQ(std::get<std::int32_t>(analytics.events.back().second.at("Moves_Count")), 4);
+}
+
+TEST_F(GameManagerTest, AReplayOfADealStringUsesItsTextAndABlankPlacementShowsNoAd)
+{
+    manager->InitializeGameInfo(GameSource::random, -13, std::string(DealString::CheatDeck));
+    games.game = record.CurrentGame();
+    manager->StartNewGame(DealString::CheatDeck);
+    Run(0.6);
+    const auto dealt = controller->Snapshot();
+    EXPECT_EQ(dealt.columns[0].front().card, Card(1, Suit::Hearts));
+    Finish(manager->ReplayActiveGame("  "));
+    EXPECT_TRUE(ads.placements.empty());
+    EXPECT_EQ(manager->CurrentGame()->deal, DealString::CheatDeck);
+    EXPECT_TRUE(SameTable(controller->Snapshot(), dealt));
+}
+
+TEST_F(GameManagerTest, AContinuedGameLaysItsPilesOutAsSavedWithoutCountingAStart)
+{
+    DealReplay replay(5);
+    replay.Play("S3");
+    GameData data;
+    data.table = replay.Table();
+    data.gameInfo.seed = 5;
+    data.gameInfo.steps = 3;
+    data.gameInfo.time = 40;
+    Finish(manager->ContinueGame(data));
+    EXPECT_TRUE(SameTable(controller->Snapshot(), replay.Table()));
+    EXPECT_EQ(manager->CurrentGame()->gameStartType, GameStartType::Continue);
+    EXPECT_EQ(manager->CurrentGame()->steps, 3);
+    EXPECT_NEAR(manager->CurrentGame()->timeFull, 40.6, 0.05); // the clock goes on from the saved time
+    EXPECT_EQ(statistics.DealsStartedCounter.Value(), 0);
+    EXPECT_EQ(savedGames.saves, 0); // nothing is written until the next step
+}
+
+TEST_F(GameManagerTest, ClearingEndsTheRecordAndGivesEveryCardBack)
+{
+    Finish(manager->LoadNewGame());
+    const auto game = manager->CurrentGame();
+    manager->ClearData();
+    EXPECT_FALSE(manager->CurrentGame());
+    EXPECT_FALSE(game->playing);
+    EXPECT_EQ(CardsOnTable(), 0);
+    EXPECT_TRUE(pool->Spawned().empty());
+    boosters.used.Raise(BoosterType::Hint);
+    EXPECT_EQ(game->hintUsed, 0); // the old record no longer counts boosters
+}
+
+TEST_F(GameManagerTest, UsedBoostersAreCountedOnTheRecordAndReported)
+{
+    Finish(manager->LoadNewGame());
+    boosters.used.Raise(BoosterType::Back);
+    EXPECT_EQ(manager->CurrentGame()->undoUsed, 1);
+    ASSERT_EQ(analytics.events.back().first, "Game_Undo_Used");
+    const auto& parameters = analytics.events.back().second;
+    EXPECT_EQ(std::get<std::int32_t>(parameters.at("Indicator_BeforeUse")), 0);
+    EXPECT_EQ(std::get<std::string>(parameters.at("Game_Mode")), "Random");
+}
+
+TEST_F(GameManagerTest, FocusChangesAreReportedOutsideTheTutorial)
+{
+    Finish(manager->LoadNewGame());
+    scenes.SetFocus(false);
+    scenes.SetFocus(true);
+    EXPECT_EQ(session.reports, (std::vector<std::string>{"pause", "resume"}));
+}
+
+TEST_F(GameManagerTest, PooledCardsComeBackActiveStillAndAtUnitScaleWithTheirSavedSide)
+{
+    auto first = initializer->SpawnDeckOfCards(std::vector<PlayingCardData>{{Card(1, Suit::Clubs), true}});
+    first.front()->CardTransform().SetLocalScale(glm::vec3(1.4F));
+    initializer->ClearPool();
+    EXPECT_FALSE(first.front()->GetNode().ActiveSelf());
+    const auto again = initializer->SpawnDeckOfCards(std::vector<PlayingCardData>{{Card(2, Suit::Spades), false}});
+    ASSERT_EQ(again.front(), first.front()); // the same object, reused
+    EXPECT_TRUE(again.front()->GetNode().ActiveSelf());
+    EXPECT_EQ(again.front()->CardTransform().LocalScale(), glm::vec3(1));
+    EXPECT_FALSE(again.front()->VisibleFace());
+    EXPECT_EQ(again.front()->GetCard(), Card(2, Suit::Spades));
+    EXPECT_EQ(initializer->GenerateDeckOfCards(GameMode::Classic).size(), 52u);
+    EXPECT_EQ(pool->Spawned().size(), 53u);
+}
+
+} // namespace
+} // namespace game::testing
