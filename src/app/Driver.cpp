@@ -10,7 +10,9 @@
 #include "shell/windows/WindowsManager.h"
 
 #include <chrono>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -139,38 +141,36 @@ Json Driver::Execute(std::string_view line)
 
 Json Driver::Dispatch(const std::string& command, std::string_view rest)
 {
-    if (command == "wait")
-        return Wait(rest);
-    if (command == "settle")
-        return Settle();
-    if (command == "tap")
-        return Tap(rest);
-    if (command == "drag")
-        return Drag(rest);
-    if (command == "type")
-    {
-        _events.Type(std::string(rest));
-        RunFrame();
-        return Success();
-    }
-    if (command == "back")
-    {
-        _events.Back();
-        RunFrame();
-        return Success();
-    }
-    if (command == "focus" || command == "pause")
-        return Switch(rest, command == "focus");
-    if (command == "nodes")
-        return {{"ok", true},
-                {"nodes", NodeQuery(_engine->GetScenes(), static_cast<float>(_screen->Size().y)).Nodes()}};
-    if (command == "state")
-        return State();
-    if (command == "shot")
-        return Shot(rest);
+    using Handler = Answer (Driver::*)(std::string_view);
+    static const std::map<std::string, Handler, std::less<>> commands{
+        {"wait", &Driver::Wait},   {"settle", &Driver::Settle}, {"tap", &Driver::Tap},     {"drag", &Driver::Drag},
+        {"type", &Driver::Type},   {"back", &Driver::Back},     {"focus", &Driver::Focus}, {"pause", &Driver::Pause},
+        {"nodes", &Driver::Nodes}, {"state", &Driver::State},   {"shot", &Driver::Shot},
+    };
+    if (const auto found = commands.find(command); found != commands.end())
+        return (this->*found->second)(rest);
     if (command == "native" || command == "monkey")
         return Failure(command + " needs the game's table and bridge, which this build does not have yet");
     return Failure("unknown command \"" + command + "\"");
+}
+
+Json Driver::Type(std::string_view rest)
+{
+    _events.Type(std::string(rest));
+    RunFrame();
+    return Success();
+}
+
+Json Driver::Back(std::string_view)
+{
+    _events.Back();
+    RunFrame();
+    return Success();
+}
+
+Json Driver::Nodes(std::string_view)
+{
+    return {{"ok", true}, {"nodes", NodeQuery(_engine->GetScenes(), static_cast<float>(_screen->Size().y)).Nodes()}};
 }
 
 void Driver::RunFrame()
@@ -200,7 +200,7 @@ Json Driver::Wait(std::string_view rest)
     return Success();
 }
 
-Json Driver::Settle()
+Json Driver::Settle(std::string_view)
 {
     int quietFrames = 0;
     for (double waited = 0; waited < SettleLimit && _engine->Running(); waited += FrameSeconds)
@@ -271,15 +271,22 @@ Json Driver::Drag(std::string_view rest)
     return Success();
 }
 
-Json Driver::Switch(std::string_view rest, bool focus)
+Json Driver::Focus(std::string_view rest)
+{
+    return Switch(rest, "focus", [this](bool on) { _events.Focus(on); });
+}
+
+Json Driver::Pause(std::string_view rest)
+{
+    return Switch(rest, "pause", [this](bool on) { _events.Pause(on); });
+}
+
+Json Driver::Switch(std::string_view rest, const std::string& command, const std::function<void(bool)>& turn)
 {
     const auto word = SplitWord(rest).first;
     if (word != "on" && word != "off")
-        return Failure(std::string(focus ? "focus" : "pause") + " takes on or off");
-    if (focus)
-        _events.Focus(word == "on");
-    else
-        _events.Pause(word == "on");
+        return Failure(command + " takes on or off");
+    turn(word == "on");
     RunFrame();
     return Success();
 }
@@ -294,7 +301,7 @@ Json Driver::Shot(std::string_view rest)
     return Success();
 }
 
-Json Driver::State()
+Json Driver::State(std::string_view)
 {
     auto& game = _shell->Game();
     const auto* view = game.Views() ? game.Views()->ActiveView() : nullptr;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -42,13 +43,19 @@ private:
     using Answer = nlohmann::ordered_json;
 
     Answer Dispatch(const std::string& command, std::string_view rest);
+    // The commands, each with the rest of its line.
     Answer Wait(std::string_view rest);
-    Answer Settle();
+    Answer Settle(std::string_view rest);
     Answer Tap(std::string_view rest);
     Answer Drag(std::string_view rest);
-    Answer Switch(std::string_view rest, bool focus);
+    Answer Type(std::string_view rest);
+    Answer Back(std::string_view rest);
+    Answer Focus(std::string_view rest);
+    Answer Pause(std::string_view rest);
+    Answer Nodes(std::string_view rest);
+    Answer State(std::string_view rest);
     Answer Shot(std::string_view rest);
-    Answer State();
+    Answer Switch(std::string_view rest, const std::string& command, const std::function<void(bool)>& turn);
     void RunFrame();
     void RunFrames(int count);
     [[nodiscard]] std::optional<glm::vec2> Target(std::string_view target) const;

@@ -82,15 +82,22 @@ void CurlHttp::Send(engine::HttpRequest request, Completion completion)
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::move(request);
     transfer->completion = std::move(completion);
+    transfer->headers = HeaderList(transfer->request);
     CURL* handle = curl_easy_init();
-    const auto& sent = transfer->request;
-    transfer->headers = HeaderList(sent);
+    Configure(handle, *transfer);
+    _transfers.emplace(handle, std::move(transfer));
+    curl_multi_add_handle(_multi, handle);
+}
+
+void CurlHttp::Configure(void* handle, Transfer& transfer) const
+{
+    const auto& sent = transfer.request;
     curl_easy_setopt(handle, CURLOPT_URL, sent.url.c_str());
     curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, sent.method.c_str());
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, transfer->headers);
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, transfer.headers);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer->received);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, transfer->error);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.received);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, transfer.error);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 20L);
     curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
@@ -101,8 +108,6 @@ void CurlHttp::Send(engine::HttpRequest request, Completion completion)
     }
     if (_caFile)
         curl_easy_setopt(handle, CURLOPT_CAINFO, _caFile->c_str());
-    _transfers.emplace(handle, std::move(transfer));
-    curl_multi_add_handle(_multi, handle);
 }
 
 void CurlHttp::Poll()

@@ -29,6 +29,7 @@ public:
 private:
     struct Transfer;
 
+    void Configure(void* handle, Transfer& transfer) const;
     void Finish(void* handle, int code);
 
     std::optional<std::filesystem::path> _caFile;

@@ -70,6 +70,30 @@ std::uint8_t Byte(float value)
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
 }
 
+/// Rounded at both edges, so that neighbouring slices of one picture meet without a gap.
+SDL_Rect WholePixels(const engine::PixelRect& rect)
+{
+    const int left = static_cast<int>(std::lround(rect.x));
+    const int top = static_cast<int>(std::lround(rect.y));
+    return {left, top, static_cast<int>(std::lround(rect.x + rect.width)) - left,
+            static_cast<int>(std::lround(rect.y + rect.height)) - top};
+}
+
+/// A mirrored rectangle the right way round; an upright one with its edges on whole pixels.
+SDL_FRect Destination(engine::PixelRect d, bool upright)
+{
+    if (d.width < 0)
+    {
+        d.x += d.width;
+        d.width = -d.width;
+    }
+    if (!upright)
+        return {d.x, d.y, d.width, d.height};
+    const auto pixels = WholePixels(d);
+    return {static_cast<float>(pixels.x), static_cast<float>(pixels.y), static_cast<float>(pixels.w),
+            static_cast<float>(pixels.h)};
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, glm::ivec2 screenSize)
@@ -120,36 +144,20 @@ void SdlRenderer::Draw(const engine::DrawCommand& command)
         return;
     }
     const auto& texture = static_cast<const SdlTexture&>(command.texture ? *command.texture : *_white);
-    const auto& c = command.color;
-    const float tint = _software ? 1.0f : c.a; // premultiplied: the colour fades with the alpha
-    SDL_SetTextureColorMod(texture.Get(), Byte(c.r * tint), Byte(c.g * tint), Byte(c.b * tint));
-    SDL_SetTextureAlphaMod(texture.Get(), Byte(c.a));
-    const auto& s = command.source;
-    // Rounded at both edges, so that neighbouring slices of one picture meet without a gap.
-    const int left = static_cast<int>(std::lround(s.x));
-    const int top = static_cast<int>(std::lround(s.y));
-    const SDL_Rect source{left, top, static_cast<int>(std::lround(s.x + s.width)) - left,
-                          static_cast<int>(std::lround(s.y + s.height)) - top};
-    const bool whole = s.width <= 0 || s.height <= 0 || !command.texture;
-    auto d = command.destination;
-    const bool mirrored = d.width < 0;
-    if (mirrored)
-    {
-        d.x += d.width;
-        d.width = -d.width;
-    }
-    if (command.rotationDegrees == 0) // edges on whole pixels: the slices of one picture meet without a seam
-    {
-        const float right = std::round(d.x + d.width);
-        const float bottom = std::round(d.y + d.height);
-        d.x = std::round(d.x);
-        d.y = std::round(d.y);
-        d.width = right - d.x;
-        d.height = bottom - d.y;
-    }
-    const SDL_FRect destination{d.x, d.y, d.width, d.height};
+    Tint(texture.Get(), command.color);
+    const bool whole = command.source.width <= 0 || command.source.height <= 0 || !command.texture;
+    const auto source = WholePixels(command.source);
+    const bool mirrored = command.destination.width < 0;
+    const auto destination = Destination(command.destination, command.rotationDegrees == 0);
     SDL_RenderCopyExF(_renderer, texture.Get(), whole ? nullptr : &source, &destination, command.rotationDegrees,
                       nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::Tint(SDL_Texture* texture, glm::vec4 color) const
+{
+    const float fade = _software ? 1.0f : color.a; // premultiplied: the colour fades with the alpha
+    SDL_SetTextureColorMod(texture, Byte(color.r * fade), Byte(color.g * fade), Byte(color.b * fade));
+    SDL_SetTextureAlphaMod(texture, Byte(color.a));
 }
 
 /// A plain rectangle. The software renderer loses a stretched picture that a clip cuts, so fills are not pictures.

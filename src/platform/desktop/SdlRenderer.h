@@ -37,6 +37,7 @@ public:
 
 private:
     void Fill(engine::PixelRect rect, glm::vec4 color);
+    void Tint(SDL_Texture* texture, glm::vec4 color) const;
 
     SDL_Renderer* _renderer;
     glm::ivec2 _screenSize;
