@@ -43,14 +43,6 @@ public:
     [[nodiscard]] virtual int DealsCompletedCounter() = 0;
 };
 
-/// An interstitial advert at a placement, awaited until it has gone (or was not shown).
-class IInterstitials
-{
-public:
-    virtual ~IInterstitials() = default;
-    virtual engine::Task<> ShowInterstitialAsync(std::string placement) = 0;
-};
-
 /// The settings window, opened from the menu.
 class ISettingsWindow
 {

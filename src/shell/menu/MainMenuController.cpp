@@ -10,6 +10,7 @@
 #include "engine/ui/TextField.h"
 #include "foundation/audio/AudioProvider.h"
 #include "foundation/ui/GoldenButton.h"
+#include "game/controller/IInterstitials.h"
 #include "shell/menu/IGameEntry.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/ViewsManager.h"
@@ -114,7 +115,7 @@ engine::Task<> MainMenuController::StartWinningGame()
 }
 
 /// The menu fades out behind the advert, so neither waits for the other; the deal comes after both.
-engine::Task<> MainMenuController::StartGame(IInterstitials* interstitials, std::string placement, bool winning)
+engine::Task<> MainMenuController::StartGame(game::IInterstitials* interstitials, std::string placement, bool winning)
 {
     Click();
     auto& game = *_needs.game;

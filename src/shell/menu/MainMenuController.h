@@ -23,11 +23,15 @@ class AudioProvider;
 class GoldenButton;
 } // namespace foundation
 
+namespace game
+{
+class IInterstitials;
+}
+
 namespace shell
 {
 
 class IGameEntry;
-class IInterstitials;
 class ISettingsWindow;
 class InputManager;
 class ViewsManager;
@@ -47,11 +51,11 @@ public:
         ViewsManager& views;
         WindowsManager& windows;
         InputManager& input;
-        IGameEntry* game;                  // none until the table is connected: the game's buttons stay off
-        IInterstitials* interstitialPopup; // the please-wait road; none: no advert
-        IInterstitials* ads;               // the ads provider's own road; none: no advert
-        ISettingsWindow* settings;         // none: no settings button
-        foundation::AudioProvider* audio;  // none: silent
+        IGameEntry* game;                        // none until the table is connected: the game's buttons stay off
+        game::IInterstitials* interstitialPopup; // the please-wait road; none: no advert
+        game::IInterstitials* ads;               // the ads provider's own road; none: no advert
+        ISettingsWindow* settings;               // none: no settings button
+        foundation::AudioProvider* audio;        // none: silent
     };
 
     struct Parts
@@ -90,7 +94,7 @@ private:
     void Click() const;
     void On(const engine::Node& button, engine::Event<>& clicked, engine::Task<> (MainMenuController::*flow)());
     void On(const engine::Node& button, engine::Event<>& clicked, void (MainMenuController::*action)());
-    engine::Task<> StartGame(IInterstitials* interstitials, std::string placement, bool winning);
+    engine::Task<> StartGame(game::IInterstitials* interstitials, std::string placement, bool winning);
 
     Needs _needs;
     Parts _parts;

@@ -70,9 +70,10 @@ void GameSceneInstaller::Build(engine::Node& root)
     auto& windowsNode = root.AddChild("windows");
     windowsNode.AddComponent<engine::Canvas>().SetSortingOrder(10);
     auto& scaler = windowsNode.AddComponent<engine::CanvasScaler>(WindowsManager::DefaultCanvasResolution, 0.0F);
-    _windows = &root.AddComponent<WindowsManager>(
-        WindowsManager::Needs{scenes, engine.GetTasks(), _needs.input, _needs.backButton, nullptr}, windowsNode,
-        scaler);
+    _windows =
+        &root.AddComponent<WindowsManager>(WindowsManager::Needs{scenes, engine.GetTasks(), _needs.input,
+                                                                 _needs.backButton, nullptr, connections.settings},
+                                           windowsNode, scaler);
     std::vector<foundation::ViewBase*> views;
     _views = &root.AddComponent<ViewsManager>(ViewsManager::Needs{
         engine.GetTasks(), _needs.input, *_windows, _needs.backButton, _needs.progress, nullptr, nullptr});

@@ -23,6 +23,11 @@ class BackButton;
 class ThemeBuilders;
 } // namespace foundation
 
+namespace game
+{
+class IInterstitials;
+}
+
 namespace shell
 {
 
@@ -38,8 +43,8 @@ public:
     struct Connections
     {
         IGameEntry* game = nullptr;
-        IInterstitials* interstitialPopup = nullptr;
-        IInterstitials* ads = nullptr;
+        game::IInterstitials* interstitialPopup = nullptr;
+        game::IInterstitials* ads = nullptr;
         ISettingsWindow* settings = nullptr;
         foundation::AudioProvider* audio = nullptr;
         std::function<void()> backToMenu;

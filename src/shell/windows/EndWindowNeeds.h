@@ -18,11 +18,15 @@ namespace bridge
 class Facade;
 }
 
+namespace game
+{
+class IInterstitials;
+}
+
 namespace shell
 {
 
 class IGameEntry;
-class IInterstitials;
 class InputManager;
 class ViewsManager;
 class WindowsManager;
@@ -37,7 +41,7 @@ struct EndWindowNeeds
     ViewsManager& views;
     InputManager& input;
     IGameEntry* game;                 // none until the table is connected
-    IInterstitials* ads;              // the ads provider; none: no advert
+    game::IInterstitials* ads;        // the ads provider; none: no advert
     bridge::Facade* bridge;           // the store review, the skipped-advert log, the analytics; none: offline
     foundation::AudioProvider* audio; // none: silent
 };

@@ -8,27 +8,6 @@
 namespace shell
 {
 
-InputLock::InputLock(InputManager& input) : _input(&input)
-{
-    input.LockTouches();
-}
-
-InputLock& InputLock::operator=(InputLock&& other) noexcept
-{
-    if (this != &other)
-    {
-        Release();
-        _input = std::exchange(other._input, nullptr);
-    }
-    return *this;
-}
-
-void InputLock::Release()
-{
-    if (auto* input = std::exchange(_input, nullptr))
-        input->UnlockTouches();
-}
-
 InputManager::InputManager(engine::EventSystem& eventSystem, foundation::BackButton& backButton, float dragThreshold)
     : _eventSystem(eventSystem), _backButton(backButton), _dragThreshold(dragThreshold)
 {

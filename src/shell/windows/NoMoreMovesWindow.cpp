@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioProvider.h"
+#include "game/controller/IInterstitials.h"
 #include "game/model/GameInfo.h"
 #include "shell/menu/IGameEntry.h"
 #include "shell/windows/InputManager.h"
@@ -98,7 +99,7 @@ engine::Task<> NoMoreMovesWindow::GoToNewGame()
     const bool daily = gameInfo->gameSource == game::GameSource::daily;
     auto advert = _needs.ads
                       ? _needs.ads->ShowInterstitialAsync(GameSourcePosition(daily, daily ? "gameEnd" : "gameStart"))
-                      : engine::Task<>();
+                      : engine::Task<bool>();
     co_await _needs.windows.CloseAllWindows();
     co_await _needs.views.HideActive();
     if (advert.Valid())

@@ -4,6 +4,8 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/screens/ViewBase.h"
+#include "game/controller/IGameScreens.h"
+#include "game/controller/IGameViews.h"
 #include "shell/windows/ICalendarContext.h"
 
 #include <vector>
@@ -28,7 +30,7 @@ class WindowsManager;
 struct StartupProgress;
 
 /// The full-screen views of the game scene, exactly one of them active; every change holds the input lock.
-class ViewsManager final : public engine::Component
+class ViewsManager final : public engine::Component, public game::IGameViews, public game::ICalendarView
 {
 public:
     struct Needs
@@ -54,10 +56,10 @@ public:
     /// Hides every view at once, then chooses the first screen when start-up has finished or when it does.
     void Initialize();
 
-    engine::Task<> ShowView(foundation::ViewType viewType);
-    engine::Task<> ShowCalendarView(bool fromDaily, bool isReplayGame, bool resetCalendarPointer);
+    engine::Task<> ShowView(foundation::ViewType viewType) override;
+    engine::Task<> ShowCalendarView(bool fromDaily, bool isReplayGame, bool resetCalendarPointer) override;
     /// Hides the active view and leaves none active; no lock and no event.
-    engine::Task<> HideActive();
+    engine::Task<> HideActive() override;
     /// Shows the active view again; no lock and no event.
     engine::Task<> ShowActive();
 

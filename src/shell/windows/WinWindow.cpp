@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioProvider.h"
 #include "foundation/localization/TimeExtensions.h"
+#include "game/controller/IInterstitials.h"
 #include "game/model/GameInfo.h"
 #include "shell/menu/IGameEntry.h"
 #include "shell/windows/InputManager.h"

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/screens/BackButton.h"
+#include "shell/menu/IGameEntry.h"
 #include "shell/windows/IOverlayViews.h"
 #include "shell/windows/InputManager.h"
 
@@ -28,6 +29,12 @@ WindowsManager::WindowsManager(engine::Node& node, Needs needs, engine::Node& co
 void WindowsManager::Start()
 {
     _back = _needs.backButton.OnBack.Subscribe([this] { OnEscape(); });
+}
+
+void WindowsManager::OpenSettings()
+{
+    if (_needs.settings)
+        _needs.settings->Open();
 }
 
 foundation::WindowBase* WindowsManager::ActiveWindow() const

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/screens/WindowBase.h"
+#include "game/controller/IGameScreens.h"
 
 #include <glm/vec2.hpp>
 
@@ -28,12 +29,13 @@ namespace shell
 {
 
 class IOverlayViews;
+class ISettingsWindow;
 class InputManager;
 
 /// The popup windows: each is made once from the template registered under "Windows/<its name>" and reused;
 /// the open ones lie on a stack whose top is the active window. Every transition holds the input lock.
 /// A window class names itself by `static constexpr std::string_view WindowName`.
-class WindowsManager final : public engine::Component
+class WindowsManager final : public engine::Component, public game::IWindows
 {
 public:
     static constexpr glm::vec2 DefaultCanvasResolution{1125, 2436};
@@ -45,6 +47,7 @@ public:
         InputManager& input;
         foundation::BackButton& backButton;
         const IOverlayViews* overlays; // none until the plug-in's overlay views are connected
+        ISettingsWindow* settings;     // none until the settings window is connected
     };
 
     /// `container`: where the windows are made; `scaler`: the scaler of the windows' canvas.
@@ -53,7 +56,9 @@ public:
     engine::Event<> OnClosedAllWindows;
     engine::Event<foundation::WindowBase*> OnUpdateCurrentWindow; // the new top window, or null
 
-    [[nodiscard]] bool OpenedSomeWindow() const { return !_allWindows.empty(); }
+    [[nodiscard]] bool OpenedSomeWindow() const override { return !_allWindows.empty(); }
+    /// Opens the settings window without waiting, when one is connected.
+    void OpenSettings() override;
     [[nodiscard]] foundation::WindowBase* ActiveWindow() const;
     /// The open windows, bottom first.
     [[nodiscard]] const std::vector<foundation::WindowBase*>& OpenWindows() const { return _allWindows; }

@@ -104,7 +104,8 @@ protected:
         RegisterWindow<FirstWindow>(std::nullopt);
         RegisterWindow<SecondWindow>(glm::vec2{1536, 2048});
         windows = &root->AddComponent<WindowsManager>(
-            WindowsManager::Needs{scenes, loop.tasks, inputManager, backButton, nullptr}, windowsCanvas, *scaler);
+            WindowsManager::Needs{scenes, loop.tasks, inputManager, backButton, nullptr, nullptr}, windowsCanvas,
+            *scaler);
         for (auto type : {foundation::ViewType::MainMenu, foundation::ViewType::Game})
             views.push_back(&AddView(type));
         viewsManager = &root->AddComponent<ViewsManager>(

@@ -6,6 +6,7 @@
 #include "engine/ui/Fonts.h"
 #include "foundation/collections/SharedRandom.h"
 #include "foundation/ui/ThemeBuilders.h"
+#include "game/controller/IInterstitials.h"
 #include "game/model/GameInfo.h"
 #include "shell/menu/IGameEntry.h"
 #include "support/FakeTextRasterizer.h"
@@ -55,13 +56,13 @@ private:
 };
 
 /// Adverts that are shown at once, recorded by placement.
-class RecordingAdverts final : public IInterstitials
+class RecordingAdverts final : public game::IInterstitials
 {
 public:
-    engine::Task<> ShowInterstitialAsync(std::string placement) override
+    engine::Task<bool> ShowInterstitialAsync(std::string placement) override
     {
         placements.push_back(std::move(placement));
-        co_return;
+        co_return true;
     }
     std::vector<std::string> placements;
 };
