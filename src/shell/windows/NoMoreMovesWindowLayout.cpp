@@ -18,7 +18,7 @@ namespace
 
 using foundation::ThemeBuilders;
 
-constexpr float PanelHeight = 880;
+constexpr float PanelHeight = 760;
 
 void Build(engine::Node& root, ThemeBuilders& theme, const EndWindowNeeds& needs)
 {

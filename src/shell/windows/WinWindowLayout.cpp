@@ -20,7 +20,7 @@ namespace
 
 using foundation::ThemeBuilders;
 
-constexpr float PanelHeight = 1280;
+constexpr float PanelHeight = 1100;
 constexpr float StatWidth = 380;
 
 /// One result: its title, its value in large digits and the best under it.
@@ -55,7 +55,7 @@ Stat Statistic(ThemeBuilders& theme, engine::Node& content, const std::string& n
 
 engine::ParticleEffect& Firework(engine::Node& root, engine::Pictures& pictures)
 {
-    auto& node = ThemeBuilders::Place(root, "firework", {0.5F, 0.78F}, {0, 0});
+    auto& node = ThemeBuilders::Place(root, "firework", {0.5F, 0.5F}, {0, 0}, {0, PanelHeight / 2});
     engine::ParticleSettings settings;
     settings.duration = 2.4F;
     settings.bursts = {{0, 40}, {0.8F, 30}, {1.6F, 30}};
@@ -96,6 +96,7 @@ void Build(engine::Node& root, ThemeBuilders& theme, engine::Pictures& pictures,
     auto& close = theme.RoundButton(window.panel, "closeButton", "Icons/Close").button;
     close.GetNode().Rect().SetAnchors({1, 1}, {1, 1}).SetAnchoredPosition({-40, -40});
     auto& firework = Firework(root, pictures);
+    firework.GetNode().SetSiblingIndex(1); // over the dimmed screen, behind the panel
     auto* nextButton = next.GetNode().GetComponent<engine::Button>();
     WinWindow::Parts parts{canvas,      group,       menu,       *nextButton, close, score.value,
                            *score.best, moves.value, time.value, *time.best,  date,  next.ButtonText(),
