@@ -89,6 +89,11 @@ void GameEntry::StartSeed(std::int32_t seed)
         _manager.StartNewGame(seed);
 }
 
+void GameEntry::SetTutorialShowed()
+{
+    _statistics.TutorialShowed.Set(true);
+}
+
 int GameEntry::BestScore()
 {
     return _statistics.BestScore.Value();

@@ -37,6 +37,9 @@ public:
     virtual void PrepareSeed(std::int32_t seed) = 0;
     virtual void StartSeed(std::int32_t seed) = 0;
 
+    /// Books the guided tutorial as seen.
+    virtual void SetTutorialShowed() = 0;
+
     [[nodiscard]] virtual int BestScore() = 0;
     [[nodiscard]] virtual int BestTime() = 0;
     /// How many deals the player has completed.

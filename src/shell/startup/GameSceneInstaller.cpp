@@ -35,6 +35,8 @@ void GameSceneInstaller::Register(const std::string& name)
     });
     RegisterWinWindowLayout(scenes, _needs.theme, engine.GetPictures(), [this] { return EndNeeds(); });
     RegisterNoMoreMovesWindowLayout(scenes, _needs.theme, [this] { return EndNeeds(); });
+    RegisterTutorialWinWindowLayout(
+        scenes, _needs.theme, [this] { return EndNeeds(); }, connections.settings);
     scenes.RegisterScene(name, [this](engine::Node& root) { Build(root); });
 }
 

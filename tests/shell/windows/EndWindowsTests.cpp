@@ -1,8 +1,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "shell/menu/IGameEntry.h"
 #include "shell/windows/EndWindowLayouts.h"
+#include "shell/windows/ITutorialEventData.h"
 #include "shell/windows/NoMoreMovesWindow.h"
 #include "shell/windows/ShellFixture.h"
+#include "shell/windows/TutorialWinWindow.h"
 #include "shell/windows/WinWindow.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +14,29 @@ namespace shell::testing
 {
 namespace
 {
+
+/// The settings window, counting its openings.
+class CountingSettings final : public ISettingsWindow
+{
+public:
+    void Open() override { ++opened; }
+    int opened = 0;
+};
+
+/// A tutorial's steps, recorded.
+class RecordedTutorial final : public ITutorialEventData
+{
+public:
+    explicit RecordedTutorial(bool fromSettings) : _fromSettings(fromSettings) {}
+    void CompleteAndNextStep() override { steps.emplace_back("next"); }
+    void CompleteStep() override { steps.emplace_back("complete"); }
+    [[nodiscard]] foundation::ViewType OpenedFrom() const override { return foundation::ViewType::MainMenu; }
+    [[nodiscard]] bool StartedFromSettings() const override { return _fromSettings; }
+    std::vector<std::string> steps;
+
+private:
+    bool _fromSettings;
+};
 
 class EndWindows : public ShellFixture
 {
@@ -23,6 +49,7 @@ protected:
         };
         RegisterWinWindowLayout(scenes, theme, pictures, needs);
         RegisterNoMoreMovesWindowLayout(scenes, theme, needs);
+        RegisterTutorialWinWindowLayout(scenes, theme, needs, &settings);
         auto menu = viewsManager->ShowView(foundation::ViewType::Game);
         Finish(menu);
     }
@@ -37,6 +64,8 @@ protected:
     {
         window.GetNode().Find(path)->GetComponent<engine::Button>()->OnClick.Raise();
     }
+
+    CountingSettings settings;
 
     template <typename T>
     T& Open(std::shared_ptr<game::GameInfo> info)
@@ -127,6 +156,26 @@ TEST_F(EndWindows, NoMoreMovesCloseOnlyClosesAndReplayDealsTheSameGameAgain)
     EXPECT_EQ(game.calls, (std::vector<std::string>{"replay gameRestartRegular"}));
     EXPECT_FALSE(windows->OpenedSomeWindow());
     EXPECT_TRUE(adverts.placements.empty());
+}
+
+TEST_F(EndWindows, TheTutorialEndsOnItsStartingViewWithTheSettingsOpenAgainWhenTheyStartedIt)
+{
+    for (const bool fromSettings : {false, true})
+    {
+        auto tutorial = std::make_shared<RecordedTutorial>(fromSettings);
+        auto& window = windows->GetWindow<TutorialWinWindow>();
+        window.tutorialEventData = tutorial;
+        auto showing = windows->ShowWindow(window);
+        ASSERT_TRUE(Finish(showing));
+        auto leaving = window.GoToMenu();
+        EXPECT_EQ(game.calls.back(), "tutorial showed") << "booked before the view has changed";
+        EXPECT_EQ(settings.opened, 0);
+        ASSERT_TRUE(Finish(leaving));
+        EXPECT_EQ(tutorial->steps, (std::vector<std::string>{"next", "complete"}));
+        EXPECT_EQ(viewsManager->ActiveView(), views[0]);
+        EXPECT_FALSE(windows->OpenedSomeWindow());
+        EXPECT_EQ(settings.opened, fromSettings ? 1 : 0);
+    }
 }
 
 } // namespace

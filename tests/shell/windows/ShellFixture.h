@@ -37,6 +37,7 @@ public:
     void StartSavedGame() override { calls.emplace_back("start saved"); }
     void PrepareSeed(std::int32_t seed) override { calls.push_back("prepare seed " + std::to_string(seed)); }
     void StartSeed(std::int32_t seed) override { calls.push_back("start seed " + std::to_string(seed)); }
+    void SetTutorialShowed() override { calls.emplace_back("tutorial showed"); }
     int BestScore() override { return bestScore; }
     int BestTime() override { return bestTime; }
     int DealsCompletedCounter() override { return 0; }
