@@ -9,6 +9,7 @@
 #include "platform/desktop/JsonPreferences.h"
 #include "platform/desktop/MixerAudio.h"
 #include "platform/desktop/NoVibration.h"
+#include "platform/desktop/PluginStandIn.h"
 #include "platform/desktop/TtfRasterizer.h"
 
 namespace app
@@ -38,6 +39,17 @@ struct DesktopServices
     platform::desktop::DesktopNotifications notifications;
     platform::desktop::DesktopJavaBridge java;
     platform::desktop::TtfRasterizer text;
+
+    /// Hosts the stand-in for the publisher's plug-in under its class name; it answers on the engine's frames.
+    void HostPlugIn(const platform::desktop::DesktopConfig& config, engine::Tasks& tasks, engine::Log& log,
+                    platform::desktop::PluginStandIn::OpenUrl openUrl)
+    {
+        java.Register(platform::desktop::PluginStandIn::ClassName, [&config, &tasks, &log, openUrl] {
+            return std::make_unique<platform::desktop::PluginStandIn>(config, PlugInIdentity(), tasks, log, openUrl);
+        });
+    }
+
+    static platform::desktop::PluginStandIn::Identity PlugInIdentity() { return {"desktop", "1", "1.0.0"}; }
 };
 
 } // namespace app

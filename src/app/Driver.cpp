@@ -1,8 +1,13 @@
 #include "app/Driver.h"
 
 #include "app/NodeQuery.h"
-#include "app/TitleScreen.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "shell/startup/GameSceneInstaller.h"
+#include "shell/startup/ProjectInstaller.h"
+#include "shell/windows/InputManager.h"
+#include "shell/windows/ViewsManager.h"
+#include "shell/windows/WindowsManager.h"
 
 #include <chrono>
 #include <functional>
@@ -37,6 +42,17 @@ engine::DateTime StartTime(const Options& options)
     const auto now = options.now.value_or("2026-03-28T09:00:00");
     return engine::DateTime::Parse(now, "yyyy-MM-dd'T'HH:mm:ss", engine::DateTimeKind::Utc)
         .value_or(engine::DateTime::FromParts(2026, 3, 28, 9, 0, 0, engine::DateTimeKind::Utc));
+}
+
+const char* ViewName(foundation::ViewType type)
+{
+    switch (type)
+    {
+    case foundation::ViewType::MainMenu: return "MainMenu";
+    case foundation::ViewType::Game: return "Game";
+    case foundation::ViewType::Calendar: return "Calendar";
+    }
+    return "MainMenu";
 }
 
 std::pair<std::string, std::string_view> SplitWord(std::string_view text)
@@ -85,13 +101,20 @@ Driver::Driver(const Startup& startup, engine::ILogSink& sink)
                                     *_screen};
     _engine = std::make_unique<engine::Engine>(services, _log, startup.assets);
     _engine->GetPictures().SetDensity(static_cast<float>(startup.options.screen.x) / 1125);
-    TitleScreen::Open(*_engine);
+    _desktop.HostPlugIn(startup.config, _engine->GetTasks(), _log,
+                        [this](const std::string& url) { _log.Info("a page to open: {}", url); });
+    // Standard output carries the driver's answers, so the bridge's own lines go to the log.
+    _shell = std::make_unique<shell::ProjectInstaller>(
+        *_engine, [this](std::string_view line) { _log.Write(engine::LogLevel::Debug, line); });
+    _shell->Start();
     RunFrame();
 }
 
 Driver::~Driver()
 {
-    _engine.reset(); // quits in the ordinary way before the services go
+    _engine->Shutdown(); // quits in the ordinary way before the services go
+    _shell.reset();
+    _engine.reset();
 }
 
 void Driver::Run(std::istream& input, std::ostream& output)
@@ -184,7 +207,8 @@ Json Driver::Settle(std::string_view)
     {
         const auto drawnBefore = _engine->FramesDrawn();
         RunFrame();
-        const bool still = _engine->FramesDrawn() == drawnBefore && !_engine->Busy() &&
+        const bool still = _shell->StartupFinished() && _shell->Input().Unlocked() &&
+                           _engine->FramesDrawn() == drawnBefore && !_engine->Busy() &&
                            _engine->GetTweens().Count() == 0 && _engine->Services().http.Pending() == 0;
         quietFrames = still ? quietFrames + 1 : 0;
         if (quietFrames >= 2)
@@ -279,9 +303,21 @@ Json Driver::Shot(std::string_view rest)
 
 Json Driver::State(std::string_view)
 {
-    // The table and the screens come with the game; until then no view is open and no game runs.
-    return {{"ok", true},      {"view", nullptr}, {"windows", Json::array()}, {"overlay", nullptr},
-            {"locked", false}, {"game", nullptr}, {"piles", Json::object()},  {"hint", nullptr}};
+    auto& game = _shell->Game();
+    const auto* view = game.Views() ? game.Views()->ActiveView() : nullptr;
+    auto windows = Json::array();
+    if (game.Windows())
+        for (const auto* window : game.Windows()->OpenWindows())
+            windows.push_back(window->GetNode().Name());
+    // The table's state comes with the game's pieces; until then no game runs.
+    return {{"ok", true},
+            {"view", view ? Json(ViewName(view->GetViewType())) : Json(nullptr)},
+            {"windows", windows},
+            {"overlay", nullptr},
+            {"locked", !_shell->Input().Unlocked()},
+            {"game", nullptr},
+            {"piles", Json::object()},
+            {"hint", nullptr}};
 }
 
 } // namespace app

@@ -14,6 +14,11 @@
 #include <memory>
 #include <optional>
 
+namespace shell
+{
+class ProjectInstaller;
+}
+
 namespace app
 {
 
@@ -62,6 +67,7 @@ private:
     DriverClock _clock;
     ScriptedEvents _events;
     std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<shell::ProjectInstaller> _shell; // the game on the engine; goes after the engine has quit
 };
 
 } // namespace app

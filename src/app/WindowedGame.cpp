@@ -1,12 +1,12 @@
 #include "app/WindowedGame.h"
 
 #include "app/DesktopServices.h"
-#include "app/TitleScreen.h"
 #include "engine/core/Engine.h"
 #include "platform/desktop/ConsoleLogSink.h"
 #include "platform/desktop/SdlRenderer.h"
 #include "platform/desktop/SdlWindow.h"
 #include "platform/desktop/SystemClock.h"
+#include "shell/startup/ProjectInstaller.h"
 
 #include <SDL.h>
 
@@ -83,7 +83,12 @@ int RunWindowedGame(const Startup& startup, const platform::desktop::QuitSignals
                                     *window};
     engine::Engine engine(services, log, startup.assets);
     engine.GetPictures().SetDensity(Density(*window, options.screen));
-    TitleScreen::Open(engine);
+    desktop.HostPlugIn(startup.config, engine.GetTasks(), log,
+                       [](const std::string& url) { SDL_OpenURL(url.c_str()); });
+    // The bridge library's own lines go to the process console.
+    shell::ProjectInstaller installer(engine, [](std::string_view line) { fmt::print("{}\n", line); });
+    // it goes before the engine, after the engine has shut down
+    installer.Start();
     while (engine.Running())
     {
         const auto frameStart = std::chrono::steady_clock::now();

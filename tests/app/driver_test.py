@@ -42,8 +42,8 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         work = Path(folder)
         (work / "config.json").write_text("{}")
-        shot = work / "title.png"
-        commands = ["settle", "nodes", "tap playButton", "tap 5000,5000", "tap nowhereButton", "drag 100,100 900,900",
+        shot = work / "menu.png"
+        commands = ["settle", "nodes", "tap levelInput", "tap 5000,5000", "tap nowhereButton", "drag 100,100 900,900",
                     "type hello", "wait 1.5", "focus off", "focus on", "pause on", "pause off", "state",
                     f"shot {shot}", "frobnicate", "wait soon", "back", "settle"]
         result, answers = drive(program, work, commands, "--now", "2026-03-28T09:00:00")
@@ -54,22 +54,22 @@ def main():
             check.that(isinstance(answer["ms"], (int, float)) and answer["ms"] >= 0, f"{command}: ms {answer['ms']}")
             check.that(answer["ok"] or "error" in answer, f"{command}: a failure without an error")
         by_command = dict(zip(commands, answers))
-        for command in ("settle", "tap playButton", "drag 100,100 900,900", "type hello", "wait 1.5", "focus off",
+        for command in ("settle", "tap levelInput", "drag 100,100 900,900", "type hello", "wait 1.5", "focus off",
                         "pause on", f"shot {shot}", "back"):
             check.that(by_command[command]["ok"], f"{command} failed: {by_command[command]}")
         for command in ("tap 5000,5000", "tap nowhereButton", "frobnicate", "wait soon"):
             check.that(not by_command[command]["ok"], f"{command} did not fail")
         check.that("not on screen" in by_command["tap 5000,5000"].get("error", ""), "off-screen tap error")
         nodes = by_command["nodes"]["nodes"]
-        button = [n for n in nodes if n["name"] == "playButton"]
-        check.that(len(button) == 1 and button[0]["touchable"], f"the play button in {nodes}")
+        button = [n for n in nodes if n["name"] == "winningDealButton"]
+        check.that(len(button) == 1 and button[0]["touchable"], f"the winnable-deal button in {nodes}")
         if button:
             x, y, width, height = button[0]["rect"]
             check.that(0 < x and x + width < 1080 and 0 < y and y + height < 1920, f"button rect {button[0]['rect']}")
             check.that(width >= 120 and height >= 120, "the button's touch area is at least 120 units each way")
-        check.that(any(n["text"] == "Play" for n in nodes), "the button's label")
+        check.that(any(n["text"] == "Play" for n in nodes), "the play button's label")
         state = by_command["state"]
-        check.that(state["view"] is None and state["game"] is None and state["windows"] == [], f"state {state}")
+        check.that(state["view"] == "MainMenu" and state["game"] is None and state["windows"] == [], f"state {state}")
         check.that(png_size(shot) == (1080, 1920), f"the shot is {png_size(shot)}")
 
         result, answers = drive(program, work, ["settle", "nodes"], "--screen", "1536x2048")

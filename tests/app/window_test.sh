@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A real window under Xvfb takes a click on its button and an Escape, and closes cleanly.
+# A real window under Xvfb takes a click and keys on the menu's deal-number field and an Escape, and closes cleanly.
 # Usage: window_test.sh GAME_EXECUTABLE
 set -euo pipefail
 game=$1
@@ -31,17 +31,19 @@ export XDG_CONFIG_HOME="$work/config" QUORENDIL_LOG=debug SDL_AUDIODRIVER=dummy
 game_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorendil$' | head -1) || fail "no window appeared"
-for _ in $(seq 200); do grep -q 'title screen shown' "$work/log" && break; sleep 0.05; done
-grep -q 'title screen shown' "$work/log" || fail "the title screen was not shown"
+for _ in $(seq 300); do grep -q 'main menu shown' "$work/log" && break; sleep 0.05; done
+grep -q 'main menu shown' "$work/log" || fail "the main menu was not shown"
 
-# The play button lies at the middle of the screen's width, at the height the title screen gives in its log line.
+# The deal-number field lies 110 units left of the middle and 96 units above the bottom of a screen 1125 units
+# wide; the window shows the whole 1080x1920 screen. A click focuses it, and the keys typed reach it.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-fraction=$(sed -n 's/.*title screen shown, play button at \([0-9.]*\) of the height.*/\1/p' "$work/log" | head -1)
-x=$((WIDTH / 2))
-y=$(awk -v h="$HEIGHT" -v f="$fraction" 'BEGIN { printf "%d", h * f }')
+x=$(awk -v w="$WIDTH" 'BEGIN { printf "%d", w * (0.5 - 110 / 1125) }')
+y=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { printf "%d", h - w * 96 / 1125 }')
 xdotool mousemove --window "$window" "$x" "$y" click 1
-for _ in $(seq 100); do grep -q 'playButton clicked' "$work/log" && break; sleep 0.05; done
-grep -q 'playButton clicked' "$work/log" || fail "the click at $x,$y of ${WIDTH}x$HEIGHT did not reach the button"
+sleep 0.3
+xdotool type --window "$window" --delay 50 42
+for _ in $(seq 100); do grep -q 'deal number typed: 42' "$work/log" && break; sleep 0.05; done
+grep -q 'deal number typed: 42' "$work/log" || fail "the click at $x,$y of ${WIDTH}x$HEIGHT and the keys did not reach the field"
 
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key Escape
@@ -57,7 +59,7 @@ if grep -E 'error:|runtime error|Sanitizer' "$work/log"; then fail "the log show
 # Asked to end by the system, the game quits in the ordinary way too.
 "$game" --data-dir "$work/data" 2>"$work/log" &
 game_pid=$!
-for _ in $(seq 200); do grep -q 'title screen shown' "$work/log" && break; sleep 0.05; done
+for _ in $(seq 300); do grep -q 'main menu shown' "$work/log" && break; sleep 0.05; done
 kill -TERM "$game_pid"
 status=0
 wait "$game_pid" || status=$?

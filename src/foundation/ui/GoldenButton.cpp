@@ -53,14 +53,17 @@ void GoldenButton::BlickOnce()
     Sweep();
 }
 
-/// A pass sweeps the shine once when the button can be pressed, then waits; the next pass decides anew.
+/// After the first wait, an endless decoration: every few seconds the shine sweeps once when the button can be
+/// pressed. Being endless, it does not keep the game from coming to rest.
 void GoldenButton::StartPass(double delay)
 {
     _tweenBlick = _tweens.NewSequence();
-    _tweenBlick.SetDelay(delay).SetTarget(Watch());
-    if (_parts.button.IsInteractable())
-        _tweenBlick.Append(Sweep());
-    _tweenBlick.AppendInterval(PassInterval).AppendCallback([this] { StartPass(0); });
+    _tweenBlick.SetDelay(delay).SetTarget(Watch()).SetLoops(-1);
+    _tweenBlick.AppendCallback([this] {
+        if (_parts.button.IsInteractable())
+            Sweep();
+    });
+    _tweenBlick.AppendInterval(_parts.durability + PassInterval);
 }
 
 engine::Tween GoldenButton::Sweep()

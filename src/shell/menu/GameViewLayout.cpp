@@ -1,0 +1,42 @@
+#include "engine/scene/Canvas.h"
+#include "engine/scene/CanvasGroup.h"
+#include "engine/scene/CanvasScaler.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/ui/ThemeBuilders.h"
+#include "shell/menu/GameView.h"
+#include "shell/menu/MenuLayouts.h"
+
+namespace shell
+{
+
+namespace
+{
+
+using foundation::ThemeBuilders;
+
+void Build(engine::Node& root, const MenuLayoutNeeds& layout, GameView::Needs needs)
+{
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    root.AddComponent<engine::CanvasScaler>(glm::vec2{1125, 2436}, 0.0F);
+    auto& group = root.AddComponent<engine::CanvasGroup>();
+    auto& felt = ThemeBuilders::Place(root, "background", {0.5F, 0.5F}, {1125, 2436});
+    layout.theme.Picture(felt, "Backgrounds/Default");
+    ThemeBuilders::Fill(root, "table"); // the table's layout lays the piles and cards out here
+    auto& top = ThemeBuilders::Fill(root, "topButtons");
+    auto& topCanvas = top.AddComponent<engine::Canvas>();
+    topCanvas.SetOverrideSorting(true);
+    topCanvas.SetSortingOrder(1);
+    auto& topGroup = top.AddComponent<engine::CanvasGroup>();
+    root.AddComponent<GameView>(layout.tweens, FadingView::Groups{canvas, group, topGroup, topCanvas},
+                                std::move(needs));
+}
+
+} // namespace
+
+void RegisterGameViewLayout(engine::Scenes& scenes, MenuLayoutNeeds layout, std::function<GameView::Needs()> needs)
+{
+    scenes.RegisterTemplate(GameViewPath, [layout, needs](engine::Node& root) { Build(root, layout, needs()); });
+}
+
+} // namespace shell

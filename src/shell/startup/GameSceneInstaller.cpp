@@ -1,0 +1,92 @@
+#include "shell/startup/GameSceneInstaller.h"
+
+#include "bridge/services/Facade.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/CanvasScaler.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/ui/ThemeBuilders.h"
+#include "shell/menu/MenuLayouts.h"
+#include "shell/windows/EndWindowLayouts.h"
+#include "shell/windows/ViewsManager.h"
+#include "shell/windows/WindowsManager.h"
+
+namespace shell
+{
+
+GameSceneInstaller::GameSceneInstaller(Needs needs) : _needs(needs) {}
+
+void GameSceneInstaller::Register(const std::string& name)
+{
+    auto& engine = _needs.engine;
+    auto& scenes = engine.GetScenes();
+    const MenuLayoutNeeds layout{_needs.theme,
+                                 engine.GetTweens(),
+                                 engine.GetEventSystem(),
+                                 engine.GetInput(),
+                                 engine.App(),
+                                 engine.GetLog(),
+                                 _needs.bridge ? &_needs.bridge->Analytics() : nullptr};
+    RegisterMainViewLayout(scenes, layout, [this] { return MenuNeeds(); });
+    RegisterGameViewLayout(scenes, layout, [this] {
+        return GameView::Needs{connections.game, connections.backToMenu, connections.updateBoosters,
+                               connections.resetCustomization};
+    });
+    RegisterWinWindowLayout(scenes, _needs.theme, engine.GetPictures(), [this] { return EndNeeds(); });
+    RegisterNoMoreMovesWindowLayout(scenes, _needs.theme, [this] { return EndNeeds(); });
+    RegisterTutorialWinWindowLayout(
+        scenes, _needs.theme, [this] { return EndNeeds(); }, connections.settings);
+    scenes.RegisterScene(name, [this](engine::Node& root) { Build(root); });
+}
+
+MainMenuController::Needs GameSceneInstaller::MenuNeeds() const
+{
+    auto& engine = _needs.engine;
+    return {engine.GetTasks(),
+            engine.GetLog(),
+            engine.GetTexts(),
+            engine.Services().clock,
+            *_views,
+            *_windows,
+            _needs.input,
+            connections.game,
+            connections.interstitialPopup,
+            connections.ads,
+            connections.settings,
+            connections.audio};
+}
+
+EndWindowNeeds GameSceneInstaller::EndNeeds() const
+{
+    auto& engine = _needs.engine;
+    return {engine.GetTasks(), engine.GetTweens(), engine.GetTexts(), *_windows,     *_views,
+            _needs.input,      connections.game,   connections.ads,   _needs.bridge, connections.audio};
+}
+
+/// The windows' canvas and its manager, then the views, each a root canvas of its own under the windows.
+void GameSceneInstaller::Build(engine::Node& root)
+{
+    auto& engine = _needs.engine;
+    auto& scenes = engine.GetScenes();
+    auto& windowsNode = root.AddChild("windows");
+    windowsNode.AddComponent<engine::Canvas>().SetSortingOrder(10);
+    auto& scaler = windowsNode.AddComponent<engine::CanvasScaler>(WindowsManager::DefaultCanvasResolution, 0.0F);
+    _windows =
+        &root.AddComponent<WindowsManager>(WindowsManager::Needs{scenes, engine.GetTasks(), _needs.input,
+                                                                 _needs.backButton, nullptr, connections.settings},
+                                           windowsNode, scaler);
+    std::vector<foundation::ViewBase*> views;
+    _views = &root.AddComponent<ViewsManager>(ViewsManager::Needs{
+        engine.GetTasks(), _needs.input, *_windows, _needs.backButton, _needs.progress, nullptr, nullptr});
+    for (const auto& path : {MainViewPath, GameViewPath})
+    {
+        auto* view = scenes.Instantiate(path, root);
+        view->SetSiblingIndex(0);
+        views.push_back(view->GetComponent<foundation::ViewBase>());
+    }
+    _views->SetViews(std::move(views));
+    _views->Initialize();
+}
+
+} // namespace shell

@@ -1,0 +1,54 @@
+#include "shell/startup/ProjectInstaller.h"
+
+#include "bridge/core/NativeApi.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/screens/BackButton.h"
+#include "shell/startup/GameSceneInstaller.h"
+#include "shell/startup/InitializeScene.h"
+
+namespace shell
+{
+
+ProjectInstaller::ProjectInstaller(engine::Engine& engine, bridge::Logger::Console console)
+    : _engine(engine),
+      _random(static_cast<std::int32_t>(engine.Services().clock.RandomSeed() & 0x7FFFFFFF)),
+      _theme(engine.GetPictures(), engine.GetFonts(), engine.GetTweens(), _random),
+      _backButton(KeptBackButton(engine)),
+      _input(engine.GetEventSystem(), _backButton),
+      _guids(engine.Services().clock.RandomSeed()),
+      _bridgeLogger(std::move(console)),
+      _bridgeServices(engine.GetTasks(), engine.Services().clock, _guids),
+      _bridge({_bridgeLogger, engine.GetLog(), _bridgeServices, _bridgeServices, _bridgeServices,
+               engine.Services().http,
+               [this] {
+                   return std::make_unique<bridge::NativeApi>(_engine.Services().java, _bridgeLogger, _engine.GetLog());
+               }}),
+      _game(std::make_unique<GameSceneInstaller>(
+          GameSceneInstaller::Needs{engine, _theme, _backButton, _input, _progress, &_bridge}))
+{
+}
+
+ProjectInstaller::~ProjectInstaller() = default;
+
+foundation::BackButton& ProjectInstaller::KeptBackButton(engine::Engine& engine)
+{
+    auto& node = engine.GetScenes().Kept().Root().AddChild("BackButton");
+    return node.AddComponent<foundation::BackButton>(engine.GetInput());
+}
+
+void ProjectInstaller::Start()
+{
+    auto& engine = _engine;
+    _startupAnnounced = _progress.onSceneLoaded.Subscribe([this] { _startupFinished = true; });
+    _game->Register(GameScene);
+    const InitializeScene::Needs needs{engine.GetTasks(),  engine.GetTweens(), engine.App(), engine.GetInput(),
+                                       engine.GetScenes(), engine.Time(),      _progress,    _bannerHeight,
+                                       &_bridge,           GameScene};
+    RegisterStartupScene(engine.GetScenes(), StartupScene, _theme, needs, StartupLoads{});
+    engine.GetScenes().Load(StartupScene);
+}
+
+} // namespace shell

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "bridge/core/EngineServices.h"
+#include "bridge/core/Logger.h"
+#include "bridge/services/Facade.h"
+#include "engine/core/Guid.h"
+#include "foundation/collections/SharedRandom.h"
+#include "foundation/ui/BannerArea.h"
+#include "foundation/ui/ThemeBuilders.h"
+#include "shell/windows/InputManager.h"
+#include "shell/windows/StartupProgress.h"
+
+#include <memory>
+
+namespace engine
+{
+class Engine;
+}
+
+namespace foundation
+{
+class BackButton;
+}
+
+namespace shell
+{
+
+class GameSceneInstaller;
+
+/// The composition root of the whole run: it builds the objects that live as long as the game, in order,
+/// registers the scenes and their layouts, and opens the start-up scene. It goes after the engine has shut
+/// down, before the engine itself.
+class ProjectInstaller
+{
+public:
+    static constexpr const char* StartupScene = "Startup";
+    static constexpr const char* GameScene = "Game";
+
+    /// `console`: where the bridge library's own lines go (standard output in the game's window).
+    ProjectInstaller(engine::Engine& engine, bridge::Logger::Console console);
+    ~ProjectInstaller();
+    ProjectInstaller(const ProjectInstaller&) = delete;
+    ProjectInstaller& operator=(const ProjectInstaller&) = delete;
+
+    /// Loads the start-up scene, which shows the splash and then builds the game scene.
+    void Start();
+
+    [[nodiscard]] InputManager& Input() { return _input; }
+    [[nodiscard]] GameSceneInstaller& Game() { return *_game; }
+    /// Start-up has been announced: the splash is gone and the first screen chosen.
+    [[nodiscard]] bool StartupFinished() const { return _startupFinished; }
+
+private:
+    static foundation::BackButton& KeptBackButton(engine::Engine& engine);
+
+    engine::Engine& _engine;
+    foundation::SharedRandom _random;
+    foundation::ThemeBuilders _theme;
+    foundation::BackButton& _backButton;
+    InputManager _input;
+    StartupProgress _progress;
+    foundation::BannerHeight _bannerHeight;
+    engine::GuidSource _guids;
+    bridge::Logger _bridgeLogger;
+    bridge::EngineServices _bridgeServices;
+    bridge::Facade _bridge;
+    std::unique_ptr<GameSceneInstaller> _game;
+    bool _startupFinished = false;
+    engine::Subscription _startupAnnounced;
+};
+
+} // namespace shell
