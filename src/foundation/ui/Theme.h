@@ -31,41 +31,65 @@ struct SpinnerColours
     int percentVisible = 75;
 };
 
-/// The one place of the game's look: colours, fonts, radii, spacing and the widgets' motion. Screens and
-/// widgets take their look from here, never from numbers of their own.
+/// One text style of the theme: its font file and its size in layout units.
+struct TextStyle
+{
+    std::string font;
+    float size = 42;
+};
+
+/// The one place of the game's look: the palette, text styles and measures every screen's layout is composed
+/// from, and the widgets' motion. Sizes are layout units on a screen 1125 wide. Screens and widgets take their
+/// look from here, never from numbers of their own.
 struct Theme
 {
-    struct Colours
+    struct Palette
     {
-        glm::vec4 felt = Rgb(0x1E6B3A);       // deep green table
-        glm::vec4 feltShadow = Rgb(0x0B3A1D); // the vignette's edge
-        glm::vec4 card = Rgb(0xFFFCF5);       // warm white
-        glm::vec4 cardEdge = Rgb(0xC9C2B2);
-        glm::vec4 gold = Rgb(0xE8B33A); // the main action and rewards
-        glm::vec4 goldDeep = Rgb(0xB9811B);
-        glm::vec4 textOnFelt = Rgb(0xFFFFFF);
-        glm::vec4 textOnPanel = Rgb(0x23302A); // dark text on light panels, over 4.5:1
-        glm::vec4 panel = Rgb(0xF7F4EC);
-        glm::vec4 dimmer = Rgb(0x000000, 0.55F); // behind popup windows
+        glm::vec4 felt = Rgb(0x1F6B45);
+        glm::vec4 feltDeep = Rgb(0x0F4A2E);
+        glm::vec4 gold = Rgb(0xF2C14E);
+        glm::vec4 goldText = Rgb(0x5A3A06); // on gold
+        glm::vec4 panel = Rgb(0xFDF9EF);
+        glm::vec4 ink = Rgb(0x1B2230);   // on panels and cards
+        glm::vec4 muted = Rgb(0x6B7280); // secondary text on panels
+        glm::vec4 white = Rgb(0xFFFFFF); // on the felt
+        glm::vec4 onFeltSoft = Rgb(0xBFE3CC);
+        glm::vec4 red = Rgb(0xC8102E);
+        glm::vec4 dim = Rgb(0x000000, 0.55F); // behind windows
         glm::vec4 switchOn = Rgb(0x34A853);
         glm::vec4 switchOff = Rgb(0xB8BDB9);
-    } colours;
+    } palette;
 
-    struct Fonts
+    struct Styles
     {
-        std::string regular = "Lato-Regular.ttf";
-        std::string bold = "Lato-Bold.ttf";
-        std::string ranks = "InterDisplay-Bold.ttf";
-        float body = 44;
-        float title = 64;
-        float button = 52;
-    } fonts;
+        TextStyle title{"Lato-Black.ttf", 72};
+        TextStyle heading{"Lato-Black.ttf", 52};
+        TextStyle button{"Lato-Black.ttf", 50};
+        TextStyle body{"Lato-Regular.ttf", 42};
+        TextStyle label{"Lato-Bold.ttf", 38};
+        TextStyle caption{"Lato-Bold.ttf", 32};
+        TextStyle topBar{"Lato-Bold.ttf", 40};
+        TextStyle number{"Lato-Black.ttf", 64};
+        TextStyle badge{"Lato-Black.ttf", 28};
+    } styles;
 
-    float panelRadius = 36;
-    float buttonRadius = 28;
-    float spacing = 24;
-    float minimumTouch = 120; // every control's touch area, each way
+    struct Measures
+    {
+        float screenMargin = 48;
+        float panelPadding = 56;
+        float gapSmall = 16;
+        float gap = 32;
+        float gapLarge = 56;
+        float buttonHeight = 132;
+        float roundButton = 128;
+        float buttonMinWidth = 360;
+        float minimumTouch = 120;
+        float rowHeight = 132;
+        float windowWidth = 960;
+        float labelLift = 6; // a gold or plain button's lip: its label sits this far above the centre
+    } measures;
 
+    float bodyLineHeight = 1.3F;
     ToggleLook toggle;
     SpinnerColours spinner;
     float goldenSweepSeconds = 0.6F;

@@ -42,7 +42,7 @@ engine::Button::Tints NoTints()
 } // namespace
 
 ThemeBuilders::ThemeBuilders(engine::Pictures& pictures, engine::Fonts& fonts, engine::Tweens& tweens,
-                             SharedRandom& random, ThemeStyles styles)
+                             SharedRandom& random, Theme styles)
     : _pictures(pictures), _fonts(fonts), _tweens(tweens), _random(random), _styles(std::move(styles))
 {
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/ui/ThemeStyles.h"
+#include "foundation/ui/Theme.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -54,11 +54,11 @@ class ThemeBuilders
 {
 public:
     ThemeBuilders(engine::Pictures& pictures, engine::Fonts& fonts, engine::Tweens& tweens, SharedRandom& random,
-                  ThemeStyles styles = {});
+                  Theme styles = {});
 
-    [[nodiscard]] const ThemeStyles& Styles() const { return _styles; }
-    [[nodiscard]] const ThemeStyles::Palette& Palette() const { return _styles.palette; }
-    [[nodiscard]] const ThemeStyles::Measures& Measures() const { return _styles.measures; }
+    [[nodiscard]] const Theme& Styles() const { return _styles; }
+    [[nodiscard]] const Theme::Palette& Palette() const { return _styles.palette; }
+    [[nodiscard]] const Theme::Measures& Measures() const { return _styles.measures; }
 
     /// A child anchored at one point of its parent, of the given size, offset from that point.
     static engine::Node& Place(engine::Node& parent, std::string name, glm::vec2 anchor, glm::vec2 size,
@@ -96,7 +96,7 @@ private:
     engine::Fonts& _fonts;
     engine::Tweens& _tweens;
     SharedRandom& _random;
-    ThemeStyles _styles;
+    Theme _styles;
 };
 
 } // namespace foundation
