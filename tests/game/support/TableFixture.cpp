@@ -41,9 +41,8 @@ void TableFixture::BuildTable(engine::Node& root)
     nodes = GameTableLayout::Build(canvas, {});
     auto highlight = [this](int i) -> engine::Graphic& { return *nodes.highlights[static_cast<std::size_t>(i)]; };
     auto& waste = nodes.waste->AddComponent<PoolPile>(tweens, highlight(11));
-    _effects = std::make_unique<foundation::Pool<SuitParticleEffect*>>([this] {
-        return &SuitParticleEffectTemplate::Build(nodes.frontContainerVfx->AddChild("effect"), {});
-    });
+    _effects = std::make_unique<foundation::Pool<SuitParticleEffect*>>(
+        [this] { return &SuitParticleEffectTemplate::Build(nodes.frontContainerVfx->AddChild("effect"), {}); });
     effects = _effects.get();
 
     auto& panel = nodes.table->AddChild("autoSolve");
