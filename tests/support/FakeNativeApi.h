@@ -21,7 +21,7 @@ public:
         std::optional<std::string> replyName;
     };
 
-    [[nodiscard]] engine::Subscription SubscribeInvokeGameMethod(
+    [[nodiscard]] engine::Subscription OnInvokeGameMethod(
         std::function<void(const bridge::InvokeGameMethodEventArgs&)> handler) override
     {
         return _incoming.Subscribe(std::move(handler));
@@ -31,7 +31,8 @@ public:
                           const std::optional<std::string>& gameCallbackMethod) override
     {
         calls.push_back({nativeMethod, encodedData, gameCallbackMethod});
-        if (const auto reply = autoReplies.find(nativeMethod.value_or("")); reply != autoReplies.end() && gameCallbackMethod)
+        if (const auto reply = autoReplies.find(nativeMethod.value_or(""));
+            reply != autoReplies.end() && gameCallbackMethod)
             Invoke(*gameCallbackMethod, reply->second);
     }
 

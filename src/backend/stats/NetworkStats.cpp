@@ -16,10 +16,10 @@ NetworkStats::NetworkStats(Services services)
 void NetworkStats::Initialize()
 {
     const auto& s = _services;
-    _dailyHistoryController = std::make_unique<RequestHistoryController<DailyRequestItem>>(
-        "daily_history.stats", _dailyPost, s.files, s.scheduler, s.time, s.log);
-    _levelsHistoryController = std::make_unique<RequestHistoryController<LevelsRequestItem>>(
-        "levels_history.stats", _levelsPost, s.files, s.scheduler, s.time, s.log);
+    _dailyHistoryController = std::make_unique<DailyHistoryController>("daily_history.stats", _dailyPost, s.files,
+                                                                       s.scheduler, s.time, s.log);
+    _levelsHistoryController = std::make_unique<LevelsHistoryController>("levels_history.stats", _levelsPost, s.files,
+                                                                         s.scheduler, s.time, s.log);
 }
 
 void NetworkStats::Dispose()

@@ -93,7 +93,7 @@ public:
     {
         bool removed = false;
         for (const auto& objectId : reply.GetValidations())
-            removed = _history.Remove(objectId) || removed;
+            removed = RemoveRequestFromHistory(objectId) || removed;
         if (removed)
             UpdateSave();
     }
@@ -111,6 +111,9 @@ private:
     using AliveToken = std::weak_ptr<const bool>;
 
     [[nodiscard]] AliveToken Alive() const { return _alive; }
+
+    /// False when the key is not in the table. Saving is the caller's: the removals of one reply save once.
+    bool RemoveRequestFromHistory(const std::string& key) { return _history.Remove(key); }
 
     void UpdateSave()
     {
@@ -169,5 +172,10 @@ private:
     std::shared_future<void> _runningWrite;
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
+
+/// The queue of finished games ("levels_history.stats").
+using LevelsHistoryController = RequestHistoryController<LevelsRequestItem>;
+/// The queue of finished daily challenges ("daily_history.stats").
+using DailyHistoryController = RequestHistoryController<DailyRequestItem>;
 
 } // namespace backend
