@@ -1,6 +1,6 @@
 #include "backend/stats/NetworkStats.h"
 
-#include <fmt/format.h>
+#include "bridge/network/Iso8601DateTimeFormatConverter.h"
 
 namespace backend
 {
@@ -72,12 +72,7 @@ void NetworkStats::CheckRequestController(IRequestController& controller, std::f
 
 std::string NetworkStats::FormatSortable(std::chrono::local_seconds time)
 {
-    const auto day = std::chrono::floor<std::chrono::days>(time);
-    const std::chrono::year_month_day date(day);
-    const std::chrono::hh_mm_ss clock(time - day);
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(date.year()),
-                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), clock.hours().count(),
-                       clock.minutes().count(), clock.seconds().count());
+    return bridge::Iso8601DateTimeFormatConverter().Write({time});
 }
 
 std::string NetworkStats::NewObjectId()
