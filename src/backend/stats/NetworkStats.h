@@ -46,6 +46,7 @@ public:
     [[nodiscard]] LevelsHistoryController& Levels() { return *_levelsHistoryController; }
     [[nodiscard]] DailyHistoryController& Daily() { return *_dailyHistoryController; }
 
+    /// The completion time as the backend sorts it, "yyyy-MM-ddTHH:mm:ss": local time, no fraction, no zone.
     [[nodiscard]] static std::string FormatSortable(std::chrono::local_seconds time);
 
 private:
