@@ -62,7 +62,8 @@ TEST_F(DownloadHelper, ReadsEverySettingFromTheShippedResource)
                RequestSettings::Fields());
     EXPECT_EQ(unset, std::vector<std::string_view>{});
     EXPECT_EQ(settings.ClientAppVersionValue(), "1.0.0");
-    EXPECT_EQ(Helper(1, 2).UrlOf(WebRequest::Request::UserInfo), *settings.UserInfo) << "other kinds have no base";
+    EXPECT_EQ(Helper(1, 2).UrlOf(WebRequest::Request::UserInfo), settings.UserInfo.value_or("?"))
+        << "other kinds have no base";
     files.Remove("/game/Resources/WebSettings.json");
     EXPECT_FALSE(Helper(1, 2).Settings().Dailies);
     EXPECT_TRUE(log.Contains("the resource WebSettings is missing"));

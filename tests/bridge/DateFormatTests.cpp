@@ -14,7 +14,7 @@ using namespace std::chrono;
 
 DateTimeOffset At(int y, unsigned mo, unsigned d, int h, int mi, int s, int offset = 0)
 {
-    return {local_days(year(y) / mo / d) + hours(h) + minutes(mi) + seconds(s), minutes(offset)};
+    return {local_days(year(y) / month(mo) / day(d)) + hours(h) + minutes(mi) + seconds(s), minutes(offset)};
 }
 
 } // namespace
