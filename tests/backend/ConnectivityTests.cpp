@@ -2,6 +2,8 @@
 #include "backend/requests/InternetConnection.h"
 #include "backend/requests/WebRequest.h"
 
+#include <fstream>
+
 namespace backend::test
 {
 
@@ -36,16 +38,36 @@ TEST(Connectivity, FollowsTheNetworkOnceASecond)
     EXPECT_EQ(changes, (std::vector<bool>{true, false, true}));
 }
 
+/// The helper over the settings that the asset build ships.
 class DownloadHelper : public BackendFixture
 {
 protected:
+    DownloadHelper()
+    {
+        std::ifstream file(QUORENDIL_ASSETS "/Resources/WebSettings.json");
+        files.Put("/game/Resources/WebSettings.json", std::string(std::istreambuf_iterator<char>(file), {}));
+    }
     WebRequest Helper(int width, int height)
     {
-        RequestSettings settings{"/dailies", "/level-config", "X-Platform", "X-Game", "X-Version",
-                                 "X-Device", "android",       "quorendil",  "phone",  "tablet"};
-        return WebRequest(settings, "https://api.example.test/v1", {width, height, "1.0.0"}, http, files, log.log);
+        return WebRequest(resources, "https://api.example.test/v1", {width, height, "1.0.0"}, http, files, log.log);
     }
+    AppResources resources{files, "/game/Resources"};
 };
+
+TEST_F(DownloadHelper, ReadsEverySettingFromTheShippedResource)
+{
+    const auto settings = Helper(1, 2).Settings();
+    std::vector<std::string_view> unset;
+    std::apply([&](const auto&... field) { ((settings.*field.member ? void() : unset.push_back(field.name)), ...); },
+               RequestSettings::Fields());
+    EXPECT_EQ(unset, std::vector<std::string_view>{});
+    EXPECT_EQ(settings.ClientAppVersionValue(), "1.0.0");
+    EXPECT_EQ(Helper(1, 2).UrlOf(WebRequest::Request::UserInfo), settings.UserInfo.value_or("?"))
+        << "other kinds have no base";
+    files.Remove("/game/Resources/WebSettings.json");
+    EXPECT_FALSE(Helper(1, 2).Settings().Dailies);
+    EXPECT_TRUE(log.Contains("the resource WebSettings is missing"));
+}
 
 TEST_F(DownloadHelper, TellsPhonesFromTablets)
 {
@@ -54,8 +76,10 @@ TEST_F(DownloadHelper, TellsPhonesFromTablets)
     for (const auto& [width, height, type] : screens)
         EXPECT_EQ(Helper(width, height).BuildRequest(WebRequest::Request::LevelConfig).headers.back().second, type);
     EXPECT_EQ(Helper(1, 2).BuildRequest(WebRequest::Request::Dailies).headers,
-              (std::vector<std::pair<std::string, std::string>>{
-                  {"X-Platform", "android"}, {"X-Game", "quorendil"}, {"X-Version", "1.0.0"}, {"X-Device", "phone"}}));
+              (std::vector<std::pair<std::string, std::string>>{{"X-Device-Platform", "android"},
+                                                                {"X-Game-Id", "quorendil"},
+                                                                {"X-Client-Version", "1.0.0"},
+                                                                {"X-Device-Type", "phone"}}));
 }
 
 TEST_F(DownloadHelper, StoresEachReplyWhole)

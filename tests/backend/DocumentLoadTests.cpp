@@ -25,6 +25,8 @@ const std::string DefaultConfigCached =
 class DocumentLoad : public BackendFixture
 {
 public:
+    DocumentLoad() { PutDefault(DefaultConfig); }
+    void PutDefault(std::string_view text) { files.Put(DefaultPath, text); }
     void Answer(const std::string& body) { http.Succeed(body); }
     void Fail() { http.Answer(engine::HttpResult::ConnectionError, 0, ""); }
 
@@ -37,9 +39,10 @@ protected:
         Settle([&] { return result.has_value(); });
         return result.value_or(std::nullopt);
     }
-    std::optional<std::string> defaultText = DefaultConfig;
+    static constexpr const char* DefaultPath = "/game/Resources/DefaultData/LevelConfig.json";
+    AppResources resources{files, "/game/Resources"};
     LevelConfigGetController levelConfigGet{facade.Network(), loop};
-    LevelConfigNetworkController levelConfig{levelConfigGet, files, loop, log.log, [this] { return defaultText; }};
+    LevelConfigNetworkController levelConfig{levelConfigGet, files, loop, log.log, resources};
     DailyRequestGetController dailyGet{facade.Network(), loop};
     DailyConfigNetworkController daily{dailyGet, files, loop, log.log};
 };
@@ -86,9 +89,9 @@ TEST_F(DocumentLoad, TheLevelConfigurationFallsBackFromNetworkToCacheToDefault)
 
 TEST_F(DocumentLoad, WithoutAnyDocumentTheResultIsNothing)
 {
-    defaultText = "not json";
+    PutDefault("not json");
     EXPECT_FALSE(LoadConfig([&] { Fail(); }));
-    defaultText.reset();
+    files.Remove(DefaultPath);
     EXPECT_FALSE(LoadConfig([&] { Fail(); }));
     EXPECT_EQ(files.Text("v1/level-config.cache"), "<none>");
 }
@@ -166,9 +169,9 @@ namespace backend::test
 
 TEST_F(DocumentLoad, TheShippedDefaultIsAValidConfiguration)
 {
-    std::ifstream file(QUORENDIL_ASSETS "/DefaultData/LevelConfig.json");
+    std::ifstream file(QUORENDIL_ASSETS "/Resources/DefaultData/LevelConfig.json");
     ASSERT_TRUE(file) << "the asset build makes it";
-    defaultText = std::string(std::istreambuf_iterator<char>(file), {});
+    PutDefault(std::string(std::istreambuf_iterator<char>(file), {}));
     const auto config = LoadConfig([&] { Fail(); });
     ASSERT_TRUE(config);
     EXPECT_FALSE(config->data->solvableDealIds->empty());

@@ -187,11 +187,12 @@ protected:
                           return api;
                       }}),
               levelConfigGet(facade.Network(), test.loop),
-              levelConfig(
-                  levelConfigGet, test.files, test.loop, test.log.log,
-                  [] { return R"({"data":{"predefinedDeals":[],"range":{"start":0,"end":5},"solvableDealIds":[]}})"; }),
+              resources(test.files, "/game/Resources"),
+              levelConfig(levelConfigGet, test.files, test.loop, test.log.log, resources),
               stats({facade.Network(), test.loading, test.loop, test.loop, test.loop, test.log.log})
         {
+            test.files.Put("/game/Resources/DefaultData/LevelConfig.json",
+                           R"({"data":{"predefinedDeals":[],"range":{"start":0,"end":5},"solvableDealIds":[]}})");
             facade.App().Launch({});
             native->autoReplies["Network.GetBaseDomain"] =
                 R"({"baseDomain":"localhost:)" + std::to_string(port) + "\"}";
@@ -203,6 +204,7 @@ protected:
         support::FakeNativeApi* native = nullptr;
         bridge::Facade facade;
         LevelConfigGetController levelConfigGet;
+        AppResources resources;
         LevelConfigNetworkController levelConfig;
         NetworkStats stats;
     };

@@ -66,11 +66,22 @@ TEST_F(Network, TheBaseDomainIsAskedUntilItIsKnown)
     Get();
     EXPECT_EQ(std::ranges::count_if(native->calls, [](const auto& c) { return c.method == "Network.GetBaseDomain"; }),
               2);
+    native->Reply("Network.GetBaseDomain", R"({"baseDomain":null})");
+    EXPECT_FALSE(facade.Network().BaseDomain()) << "an absent answer is asked again";
+    auto domain = facade.Network().GetBaseDomainAsync();
     native->Reply("Network.GetBaseDomain", R"({"baseDomain":"example.test"})");
+    ASSERT_TRUE(domain.IsDone());
+    EXPECT_EQ(domain.Result(), "example.test");
+    EXPECT_EQ(facade.Network().BaseDomain(), "example.test");
     const auto asked = native->calls.size();
     Get();
     EXPECT_EQ(native->calls.back().method, "Network.GetCommonHeaders");
     EXPECT_EQ(native->calls.size(), asked + 1);
+    auto headers = facade.Network().GetCommonHeadersAsync();
+    EXPECT_EQ(native->calls.size(), asked + 2) << "the headers are asked every time";
+    native->Reply("Network.GetCommonHeaders", R"({"commonHeaders":{"X-Key":"k"}})");
+    ASSERT_TRUE(headers.IsDone());
+    EXPECT_EQ(headers.Result(), (TextMap{{"X-Key", "k"}}));
 }
 
 TEST_F(Network, FailuresCompleteWithNothing)

@@ -16,7 +16,7 @@ protected:
     NativeApi api{java, logger, log.log};
     std::vector<InvokeGameMethodEventArgs> received;
     engine::Subscription subscription =
-        api.SubscribeInvokeGameMethod([this](const InvokeGameMethodEventArgs& call) { received.push_back(call); });
+        api.OnInvokeGameMethod([this](const InvokeGameMethodEventArgs& call) { received.push_back(call); });
 };
 
 TEST_F(Transport, SetUpHandsThePluginTheGamesCallbackObject)

@@ -109,9 +109,14 @@ TEST_F(WireForm, EveryOperationGoesOutInItsExactForm)
 TEST_F(WireForm, NothingIsSetUpBeforeTheFirstCall)
 {
     EXPECT_EQ(transportsMade, 0);
+    auto& transport = facade.Core().GetNativeApi();
+    EXPECT_EQ(native->setups, 0) << "getting the transport sets nothing up";
     facade.App().Launch({});
     EXPECT_EQ(transportsMade, 1);
     EXPECT_EQ(native->setups, 1);
+    EXPECT_EQ(&facade.Core().GetNativeApi(), &transport);
+    native->Invoke("RemoteConfig.Update", "{}");
+    EXPECT_TRUE(log.Contains("invoking handler for \"RemoteConfig.Update\"")) << "the core listens from its first call";
 }
 
 TEST_F(WireForm, EveryReplyNameIsFresh)

@@ -104,8 +104,8 @@ TEST_F(Jni, TheGamesTransportRunsOverIt)
     bridge::Logger logger{log.Console()};
     bridge::NativeApi transport(java, logger, log.log);
     std::vector<bridge::InvokeGameMethodEventArgs> received;
-    auto subscription = transport.SubscribeInvokeGameMethod(
-        [&](const bridge::InvokeGameMethodEventArgs& call) { received.push_back(call); });
+    auto subscription =
+        transport.OnInvokeGameMethod([&](const bridge::InvokeGameMethodEventArgs& call) { received.push_back(call); });
     transport.Setup();
     transport.CallNativeMethod("Ads.ShowBanner", std::nullopt, "0b1c");
     java.Poll();

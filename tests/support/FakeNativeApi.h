@@ -21,7 +21,7 @@ public:
         std::optional<std::string> replyName;
     };
 
-    [[nodiscard]] engine::Subscription SubscribeInvokeGameMethod(
+    [[nodiscard]] engine::Subscription OnInvokeGameMethod(
         std::function<void(const bridge::InvokeGameMethodEventArgs&)> handler) override
     {
         return _incoming.Subscribe(std::move(handler));

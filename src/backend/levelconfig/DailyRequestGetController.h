@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/levelconfig/DailyChallengeResponse.h"
+#include "backend/levelconfig/Endpoints.h"
 #include "backend/requests/RequestGetController.h"
 
 namespace backend
@@ -15,16 +16,13 @@ public:
     {
     }
 
-    [[nodiscard]] const bridge::Endpoint& endpoint() const override { return _endpoint; }
+    [[nodiscard]] const bridge::Endpoint& endpoint() const override { return Endpoints::Dailies(); }
 
 protected:
     [[nodiscard]] bridge::NetworkService::Query CreateRequest() const override
     {
         return bridge::TextMap{{"cursor", "2020-01-01"}, {"limit", "9999"}, {"direction", "up"}};
     }
-
-private:
-    bridge::Endpoint _endpoint{bridge::Domain::Api(), "v1/dailies"};
 };
 
 } // namespace backend

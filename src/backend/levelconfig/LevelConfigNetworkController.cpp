@@ -5,10 +5,8 @@ namespace backend
 
 LevelConfigNetworkController::LevelConfigNetworkController(LevelConfigGetController& getController,
                                                            engine::IFiles& files, bridge::IScheduler& scheduler,
-                                                           engine::Log& log, DefaultText defaultText)
-    : NetworkDataController(getController, files, scheduler, log),
-      _scheduler(&scheduler),
-      _defaultText(std::move(defaultText))
+                                                           engine::Log& log, const AppResources& resources)
+    : NetworkDataController(getController, files, scheduler, log), _scheduler(&scheduler), _resources(&resources)
 {
 }
 
@@ -21,10 +19,10 @@ void LevelConfigNetworkController::LoadDefaultData(Completion completion)
 {
     auto loaded = std::make_shared<std::optional<LevelConfigResponse>>();
     _scheduler->OnWorker(
-        [read = _defaultText, loaded] {
+        [resources = _resources, loaded] {
             try
             {
-                const auto text = read();
+                const auto text = resources->LoadText(DefaultResource);
                 if (text)
                     bridge::FromJson(bridge::JsonCodec::Parse(*text), loaded->emplace());
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/levelconfig/LevelConfigGetController.h"
+#include "backend/requests/AppResources.h"
 #include "backend/requests/NetworkDataController.h"
 
 namespace backend
@@ -10,12 +11,11 @@ namespace backend
 class LevelConfigNetworkController final : public NetworkDataController<LevelConfigResponse>
 {
 public:
-    /// Reads the shipped default ("DefaultData/LevelConfig"); nothing when it cannot be read. Called on a
-    /// worker thread.
-    using DefaultText = std::function<std::optional<std::string>()>;
+    /// The shipped default, read from the game's resources on a worker thread.
+    static constexpr const char* DefaultResource = "DefaultData/LevelConfig";
 
     LevelConfigNetworkController(LevelConfigGetController& getController, engine::IFiles& files,
-                                 bridge::IScheduler& scheduler, engine::Log& log, DefaultText defaultText);
+                                 bridge::IScheduler& scheduler, engine::Log& log, const AppResources& resources);
 
 protected:
     [[nodiscard]] bool ValidateResponse(const std::optional<LevelConfigResponse>& response) const override;
@@ -23,7 +23,7 @@ protected:
 
 private:
     bridge::IScheduler* _scheduler;
-    DefaultText _defaultText;
+    const AppResources* _resources;
 };
 
 } // namespace backend

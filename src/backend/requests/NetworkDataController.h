@@ -27,7 +27,7 @@ public:
     {
         _requestGetController->SendRequest(timeout, [this, completion = std::move(completion)](auto fresh) mutable {
             if (ValidateResponse(fresh))
-                return Cache(*fresh, std::move(completion));
+                return CacheResponseToLocalStorage(*fresh, std::move(completion));
             LoadCachedData([this, completion = std::move(completion)](auto cached) mutable {
                 if (ValidateResponse(cached))
                     return completion(std::move(cached));
@@ -44,7 +44,7 @@ public:
                 return completion(std::move(cached));
             _requestGetController->SendRequest(timeout, [this, completion = std::move(completion)](auto fresh) mutable {
                 if (ValidateResponse(fresh))
-                    return Cache(*fresh, std::move(completion));
+                    return CacheResponseToLocalStorage(*fresh, std::move(completion));
                 FromDefault(std::move(completion));
             });
         });
@@ -79,7 +79,7 @@ private:
         LoadDefaultData([this, completion = std::move(completion)](auto fallback) mutable {
             if (!ValidateResponse(fallback))
                 return completion(std::nullopt);
-            Cache(*fallback, std::move(completion));
+            CacheResponseToLocalStorage(*fallback, std::move(completion));
         });
     }
 
@@ -116,7 +116,7 @@ private:
     }
 
     /// Writes the document for the next run, then hands it on; a failed write changes nothing.
-    void Cache(ResponseData document, Completion completion)
+    void CacheResponseToLocalStorage(ResponseData document, Completion completion)
     {
         auto shared = std::make_shared<ResponseData>(std::move(document));
         _scheduler->OnWorker([files = _files, path = _cachePath, shared] { Write(*files, path, *shared); },

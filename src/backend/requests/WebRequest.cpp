@@ -1,5 +1,9 @@
 #include "backend/requests/WebRequest.h"
 
+#include "bridge/core/JsonCodec.h"
+
+#include <algorithm>
+#include <array>
 #include <span>
 
 namespace backend
@@ -8,16 +12,47 @@ namespace backend
 namespace
 {
 
-const char* FileName(WebRequest::Request request)
+using Request = WebRequest::Request;
+
+/// Each kind's name, which names its file, and its path in the settings.
+struct Kind
 {
-    return request == WebRequest::Request::Dailies ? "Dailies.json" : "LevelConfig.json";
+    Request request;
+    const char* name;
+    bridge::Text RequestSettings::*path;
+};
+
+constexpr std::array Kinds = {
+    Kind{Request::RegisterPushToken, "RegisterPushToken", &RequestSettings::RegisterPushToken},
+    Kind{Request::UserInfo, "UserInfo", &RequestSettings::UserInfo},
+    Kind{Request::PullConfigForAds, "PullConfigForAds", &RequestSettings::PullConfigForAds},
+    Kind{Request::PullConfigForRemote, "PullConfigForRemote", &RequestSettings::PullConfigForRemote},
+    Kind{Request::PullConfigForAnalytics, "PullConfigForAnalytics", &RequestSettings::PullConfigForAnalytics},
+    Kind{Request::GDPR_ConfigForTCF2_0, "GDPR_ConfigForTCF2_0", &RequestSettings::GDPR_ConfigForTCF2_0},
+    Kind{Request::Dailies, "Dailies", &RequestSettings::Dailies},
+    Kind{Request::LevelConfig, "LevelConfig", &RequestSettings::LevelConfig},
+};
+
+const Kind& KindOf(Request request)
+{
+    return *std::ranges::find(Kinds, request, &Kind::request);
 }
 
 } // namespace
 
-WebRequest::WebRequest(RequestSettings settings, std::string baseUrl, Device device, engine::IHttp& http,
+RequestSettings RequestSettings::Load(const AppResources& resources, std::string appVersion, engine::Log& log)
+{
+    const auto text = resources.LoadText(Resource);
+    if (!text)
+        log.Error("the resource {} is missing", Resource);
+    auto settings = bridge::JsonCodec(log).DecodeData<RequestSettings>(text);
+    settings.appVersion = std::move(appVersion);
+    return settings;
+}
+
+WebRequest::WebRequest(const AppResources& resources, std::string baseUrl, Device device, engine::IHttp& http,
                        engine::IFiles& files, engine::Log& log)
-    : _settings(std::move(settings)),
+    : _settings(RequestSettings::Load(resources, device.appVersion, log)),
       _baseUrl(std::move(baseUrl)),
       _device(std::move(device)),
       _http(&http),
@@ -34,9 +69,10 @@ void WebRequest::Awake()
 
 std::string WebRequest::UrlOf(Request request) const
 {
+    const auto path = (_settings.*KindOf(request).path).value_or("");
     if (request == Request::Dailies)
-        return _baseUrl + _settings.Dailies.value_or("") + "?cursor=2020-01-01&limit=9999&direction=up";
-    return _baseUrl + _settings.LevelConfig.value_or("");
+        return _baseUrl + path + "?cursor=2020-01-01&limit=9999&direction=up";
+    return request == Request::LevelConfig ? _baseUrl + path : path;
 }
 
 engine::HttpRequest WebRequest::BuildRequest(Request request) const
@@ -71,7 +107,7 @@ void WebRequest::OnResponse(Request request, const std::string& name, const engi
         return _log->Info("{}: Error: {}", name, response.error);
     _log->Info("{}: HTTP Success: : {}", name, response.body);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(response.body.data());
-    if (!_files->Write(FileName(request), std::span(bytes, response.body.size())))
+    if (!_files->Write(std::string(KindOf(request).name) + ".json", std::span(bytes, response.body.size())))
         _log->Warning("{}: the reply could not be stored", name);
 }
 

@@ -1,6 +1,6 @@
 #include "backend/stats/NetworkStats.h"
 
-#include <fmt/format.h>
+#include "bridge/network/Iso8601DateTimeFormatConverter.h"
 
 namespace backend
 {
@@ -16,10 +16,10 @@ NetworkStats::NetworkStats(Services services)
 void NetworkStats::Initialize()
 {
     const auto& s = _services;
-    _dailyHistoryController = std::make_unique<RequestHistoryController<DailyRequestItem>>(
-        "daily_history.stats", _dailyPost, s.files, s.scheduler, s.time, s.log);
-    _levelsHistoryController = std::make_unique<RequestHistoryController<LevelsRequestItem>>(
-        "levels_history.stats", _levelsPost, s.files, s.scheduler, s.time, s.log);
+    _dailyHistoryController = std::make_unique<DailyHistoryController>("daily_history.stats", _dailyPost, s.files,
+                                                                       s.scheduler, s.time, s.log);
+    _levelsHistoryController = std::make_unique<LevelsHistoryController>("levels_history.stats", _levelsPost, s.files,
+                                                                         s.scheduler, s.time, s.log);
 }
 
 void NetworkStats::Dispose()
@@ -72,12 +72,7 @@ void NetworkStats::CheckRequestController(IRequestController& controller, std::f
 
 std::string NetworkStats::FormatSortable(std::chrono::local_seconds time)
 {
-    const auto day = std::chrono::floor<std::chrono::days>(time);
-    const std::chrono::year_month_day date(day);
-    const std::chrono::hh_mm_ss clock(time - day);
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(date.year()),
-                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), clock.hours().count(),
-                       clock.minutes().count(), clock.seconds().count());
+    return bridge::Iso8601DateTimeFormatConverter().Write({time});
 }
 
 std::string NetworkStats::NewObjectId()

@@ -43,9 +43,10 @@ public:
     /// the retry interval.
     void CheckAllControllersForSend();
 
-    [[nodiscard]] RequestHistoryController<LevelsRequestItem>& Levels() { return *_levelsHistoryController; }
-    [[nodiscard]] RequestHistoryController<DailyRequestItem>& Daily() { return *_dailyHistoryController; }
+    [[nodiscard]] LevelsHistoryController& Levels() { return *_levelsHistoryController; }
+    [[nodiscard]] DailyHistoryController& Daily() { return *_dailyHistoryController; }
 
+    /// The completion time as the backend sorts it, "yyyy-MM-ddTHH:mm:ss": local time, no fraction, no zone.
     [[nodiscard]] static std::string FormatSortable(std::chrono::local_seconds time);
 
 private:
@@ -56,8 +57,8 @@ private:
     std::chrono::seconds _retryInterval;
     LevelsRequestController _levelsPost;
     DailyRequestController _dailyPost;
-    std::unique_ptr<RequestHistoryController<DailyRequestItem>> _dailyHistoryController;
-    std::unique_ptr<RequestHistoryController<LevelsRequestItem>> _levelsHistoryController;
+    std::unique_ptr<DailyHistoryController> _dailyHistoryController;
+    std::unique_ptr<LevelsHistoryController> _levelsHistoryController;
 };
 
 } // namespace backend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/stats/IKey.h"
 #include "foundation/io/BinaryReader.h"
 #include "foundation/io/BinaryWriter.h"
 
@@ -13,7 +14,7 @@ namespace backend
 
 /// The pending records of one queue, by key, in the order they came. The table is absent until the
 /// first record is added or a file is loaded.
-template <typename Item>
+template <IKey<std::string> Item>
 class RequestHistory
 {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/requests/RequestPostController.h"
+#include "backend/stats/INetworkResponse.h"
 #include "backend/stats/IRequestController.h"
 #include "backend/stats/RequestHistory.h"
 #include "backend/stats/ResultRecords.h"
@@ -17,10 +18,11 @@ namespace backend
 /// One persistent queue of result records: in memory, mirrored whole in a binary file, until the
 /// backend acknowledges each by id. Saves coalesce: one write runs at a time with at most one waiting
 /// behind it, and the write that ends starts the waiting one with the latest records.
-template <typename Item>
+template <IKey<std::string> Item>
 class RequestHistoryController : public IRequestController
 {
 public:
+    using KeyType = std::string;
     using Body = CompletionsRequest<Item>;
     using PostController = RequestPostController<Body, ObjectsResponse>;
 
@@ -89,11 +91,12 @@ public:
     }
 
     /// Removes the accepted records, then saves once.
-    void ClearDataBase(const ObjectsResponse& reply)
+    template <INetworkResponse<KeyType> Response>
+    void ClearDataBase(const Response& reply)
     {
         bool removed = false;
         for (const auto& objectId : reply.GetValidations())
-            removed = _history.Remove(objectId) || removed;
+            removed = RemoveRequestFromHistory(objectId) || removed;
         if (removed)
             UpdateSave();
     }
@@ -111,6 +114,9 @@ private:
     using AliveToken = std::weak_ptr<const bool>;
 
     [[nodiscard]] AliveToken Alive() const { return _alive; }
+
+    /// False when the key is not in the table. Saving is the caller's: the removals of one reply save once.
+    bool RemoveRequestFromHistory(const KeyType& key) { return _history.Remove(key); }
 
     void UpdateSave()
     {
@@ -169,5 +175,10 @@ private:
     std::shared_future<void> _runningWrite;
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
+
+/// The queue of finished games ("levels_history.stats").
+using LevelsHistoryController = RequestHistoryController<LevelsRequestItem>;
+/// The queue of finished daily challenges ("daily_history.stats").
+using DailyHistoryController = RequestHistoryController<DailyRequestItem>;
 
 } // namespace backend

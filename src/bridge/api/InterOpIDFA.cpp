@@ -7,8 +7,7 @@ namespace bridge
 
 InterOpIDFA::InterOpIDFA(InterOpCore& interOp) : InterOpApi(interOp)
 {
-    LogRegister("RegisterShowConsistentPopupHandler");
-    RegisterShowConsistentPopupHandler();
+    RegisterHandlers({{"RegisterShowConsistentPopupHandler", [this] { RegisterShowConsistentPopupHandler(); }}});
 }
 
 void InterOpIDFA::RegisterShowConsistentPopupHandler()

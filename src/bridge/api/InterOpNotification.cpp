@@ -7,8 +7,7 @@ namespace bridge
 
 InterOpNotification::InterOpNotification(InterOpCore& interOp) : InterOpApi(interOp)
 {
-    LogRegister("RegisterRequestAuthorizationHandler");
-    RegisterRequestAuthorizationHandler();
+    RegisterHandlers({{"RegisterRequestAuthorizationHandler", [this] { RegisterRequestAuthorizationHandler(); }}});
 }
 
 void InterOpNotification::RegisterRequestAuthorizationHandler()

@@ -8,8 +8,7 @@ namespace bridge
 
 InterOpRateUs::InterOpRateUs(InterOpCore& interOp) : InterOpApi(interOp)
 {
-    LogRegister("RegisterShowCustomPopupHandler");
-    RegisterShowCustomPopupHandler();
+    RegisterHandlers({{"RegisterShowCustomPopupHandler", [this] { RegisterShowCustomPopupHandler(); }}});
 }
 
 void InterOpRateUs::CanShowPopup(const Text& spot, std::function<void(bool)> callback)

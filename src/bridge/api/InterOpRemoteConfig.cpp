@@ -7,8 +7,7 @@ namespace bridge
 
 InterOpRemoteConfig::InterOpRemoteConfig(InterOpCore& interOp) : InterOpApi(interOp)
 {
-    LogRegister("RegisterUpdateHandler");
-    RegisterUpdateHandler();
+    RegisterHandlers({{"RegisterUpdateHandler", [this] { RegisterUpdateHandler(); }}});
 }
 
 void InterOpRemoteConfig::RegisterUpdateHandler()

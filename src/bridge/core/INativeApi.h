@@ -24,7 +24,7 @@ class INativeApi
 public:
     virtual ~INativeApi() = default;
 
-    [[nodiscard]] virtual engine::Subscription SubscribeInvokeGameMethod(
+    [[nodiscard]] virtual engine::Subscription OnInvokeGameMethod(
         std::function<void(const InvokeGameMethodEventArgs&)> handler) = 0;
     virtual void Setup() = 0;
     virtual void CallNativeMethod(const std::optional<std::string>& nativeMethod,

@@ -2,6 +2,8 @@
 
 #include "bridge/core/InterOpCore.h"
 
+#include <initializer_list>
+
 namespace bridge
 {
 
@@ -33,8 +35,24 @@ protected:
         return InterOp->Codec().EncodeData(data);
     }
 
-    /// Families that answer a native request register it in their constructor, announced by this line.
-    void LogRegister(std::string_view handlerName) const { Log(std::string("register handler: ").append(handlerName)); }
+    /// Marks the family operation that registers a native request's handler: its name, for the log line, and
+    /// the operation.
+    struct RegisterHandlerAttribute
+    {
+        std::string_view name;
+        std::function<void()> operation;
+    };
+
+    /// Families that answer a native request run this from their constructor: each marked operation once,
+    /// announced by its line.
+    void RegisterHandlers(std::initializer_list<RegisterHandlerAttribute> marked) const
+    {
+        for (const auto& handler : marked)
+        {
+            Log(std::string("register handler: ").append(handler.name));
+            handler.operation();
+        }
+    }
     void Log(std::string_view text) const { InterOp->Log(std::string("InterOpApi >>> ").append(text)); }
 
     InterOpCore* InterOp;

@@ -69,14 +69,21 @@ InterOpCore::AnswerFunction InterOpCore::AnswerTo(const std::string& gameMethod,
 
 INativeApi& InterOpCore::NativeApi()
 {
-    if (!_nativeApi)
+    auto& transport = GetNativeApi();
+    if (!_subscription)
     {
-        _nativeApi = _transportFactory();
-        _subscription = _nativeApi->SubscribeInvokeGameMethod([this](const InvokeGameMethodEventArgs& call) {
+        _subscription = transport.OnInvokeGameMethod([this](const InvokeGameMethodEventArgs& call) {
             InvokeGameMethod(call.GameMethod, call.EncodedData, call.NativeCallbackMethod);
         });
-        _nativeApi->Setup();
+        transport.Setup();
     }
+    return transport;
+}
+
+INativeApi& InterOpCore::GetNativeApi()
+{
+    if (!_nativeApi)
+        _nativeApi = _transportFactory();
     return *_nativeApi;
 }
 

@@ -97,6 +97,8 @@ public:
 
     /// The transport, made and set up on first use.
     INativeApi& NativeApi();
+    /// The transport, made on first use but neither listened to nor set up.
+    INativeApi& GetNativeApi();
 
     [[nodiscard]] const JsonCodec& Codec() const { return _codec; }
     [[nodiscard]] const Logger& BridgeLogger() const { return *_logger; }

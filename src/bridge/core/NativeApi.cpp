@@ -9,10 +9,10 @@ namespace bridge
 
 /// The game's side of the plug-in's callback interface. It outlives nothing: once the transport is gone,
 /// a late call from the plug-in is dropped.
-class NativeApi::GameDelegate final : public engine::IJavaInterface
+class NativeApi::ZQPluginGameDelegate final : public engine::IJavaInterface
 {
 public:
-    explicit GameDelegate(NativeApi& api) : _api(&api) {}
+    explicit ZQPluginGameDelegate(NativeApi& api) : _api(&api) {}
 
     [[nodiscard]] std::string InterfaceName() const override { return DelegateInterface; }
 
@@ -43,7 +43,7 @@ NativeApi::~NativeApi()
         _delegate->Detach();
 }
 
-engine::Subscription NativeApi::SubscribeInvokeGameMethod(std::function<void(const InvokeGameMethodEventArgs&)> handler)
+engine::Subscription NativeApi::OnInvokeGameMethod(std::function<void(const InvokeGameMethodEventArgs&)> handler)
 {
     return _onInvokeGameMethod.Subscribe(std::move(handler));
 }
@@ -51,9 +51,14 @@ engine::Subscription NativeApi::SubscribeInvokeGameMethod(std::function<void(con
 void NativeApi::Setup()
 {
     Log("setting up the game's callback object");
+    ZQPluginSetupGameDelegate();
+}
+
+void NativeApi::ZQPluginSetupGameDelegate()
+{
     if (_delegate)
         _delegate->Detach();
-    _delegate = std::make_shared<GameDelegate>(*this);
+    _delegate = std::make_shared<ZQPluginGameDelegate>(*this);
     try
     {
         _zqPlugin = _java->Create(ProxyClass);
@@ -72,6 +77,13 @@ void NativeApi::CallNativeMethod(const std::optional<std::string>& nativeMethod,
 {
     Log(fmt::format("callNativeMethod `{}` `{}` `{}`", nativeMethod.value_or("null"), MaskForLog(encodedData),
                     gameCallbackMethod.value_or("null")));
+    ZQPluginCallNativeMethod(nativeMethod, encodedData, gameCallbackMethod);
+}
+
+void NativeApi::ZQPluginCallNativeMethod(const std::optional<std::string>& nativeMethod,
+                                         const std::optional<std::string>& encodedData,
+                                         const std::optional<std::string>& gameCallbackMethod)
+{
     if (!_zqPlugin)
         return _log->Error("Java bridge: no plug-in proxy; {} dropped", nativeMethod.value_or("null"));
     try

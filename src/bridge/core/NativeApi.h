@@ -21,7 +21,7 @@ public:
     NativeApi(engine::IJavaBridge& java, const Logger& logger, engine::Log& log);
     ~NativeApi() override;
 
-    [[nodiscard]] engine::Subscription SubscribeInvokeGameMethod(
+    [[nodiscard]] engine::Subscription OnInvokeGameMethod(
         std::function<void(const InvokeGameMethodEventArgs&)> handler) override;
     void Setup() override;
     void CallNativeMethod(const std::optional<std::string>& nativeMethod, const std::optional<std::string>& encodedData,
@@ -32,15 +32,19 @@ public:
                           const std::string& nativeCallbackMethod);
 
 private:
-    class GameDelegate;
+    class ZQPluginGameDelegate;
 
+    void ZQPluginSetupGameDelegate();
+    void ZQPluginCallNativeMethod(const std::optional<std::string>& nativeMethod,
+                                  const std::optional<std::string>& encodedData,
+                                  const std::optional<std::string>& gameCallbackMethod);
     void Log(std::string_view text) const;
 
     engine::IJavaBridge* _java;
     const Logger* _logger;
     engine::Log* _log;
     std::unique_ptr<engine::IJavaObject> _zqPlugin;
-    std::shared_ptr<GameDelegate> _delegate;
+    std::shared_ptr<ZQPluginGameDelegate> _delegate;
     engine::Event<const InvokeGameMethodEventArgs&> _onInvokeGameMethod;
 };
 

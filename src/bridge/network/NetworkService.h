@@ -5,6 +5,7 @@
 #include "bridge/core/JsonCodec.h"
 #include "bridge/core/Logger.h"
 #include "bridge/network/Endpoint.h"
+#include "bridge/network/InterOpNetworkExtensions.h"
 #include "bridge/services/BaseService.h"
 #include "engine/services/IHttp.h"
 
@@ -56,10 +57,13 @@ public:
     {
         return Awaited<Text>([this](auto done) { GetBaseDomain(std::move(done)); });
     }
+    /// Asked for every request; nothing is cached.
     engine::Task<std::optional<TextMap>> GetCommonHeadersAsync()
     {
-        return Awaited<std::optional<TextMap>>([this](auto done) { GetCommonHeaders(std::move(done)); });
+        return InterOpNetworkExtensions::GetCommonHeadersAsync(*InterOp);
     }
+    /// The cached base domain: absent until the plug-in first names one.
+    [[nodiscard]] const Text& BaseDomain() const { return _baseDomain; }
 
     [[nodiscard]] static std::string BuildUri(const Text& baseDomain, const Endpoint& endpoint, const Query& query);
     [[nodiscard]] static std::string BuildQueryString(const TextMap& query);

@@ -4,18 +4,18 @@ namespace bridge
 {
 
 /// The base of the services: each offers its operation family to the game.
-template <typename InterOpApiType>
+template <typename InterOpAPIType>
 class BaseService
 {
 public:
-    explicit BaseService(InterOpApiType& interOp) : InterOp(&interOp) {}
+    explicit BaseService(InterOpAPIType& interOp) : InterOp(&interOp) {}
     BaseService(const BaseService&) = delete;
     BaseService& operator=(const BaseService&) = delete;
 
 protected:
     ~BaseService() = default;
 
-    InterOpApiType* InterOp;
+    InterOpAPIType* InterOp;
 };
 
 } // namespace bridge

@@ -8,7 +8,7 @@ void DelayedInterstitialIntent::Start(AdsService& ads, IScheduler& scheduler, co
 {
     std::make_shared<DelayedInterstitialIntent>(ads, scheduler, time, std::move(position), maxLoadTime,
                                                 std::move(callbacks))
-        ->AskState();
+        ->ProcessAdState();
 }
 
 DelayedInterstitialIntent::DelayedInterstitialIntent(AdsService& ads, IScheduler& scheduler, const ITimeSource& time,
@@ -25,7 +25,7 @@ DelayedInterstitialIntent::DelayedInterstitialIntent(AdsService& ads, IScheduler
         _callbacks.onReady = [](const AdsService::ShowNow& showNow) { showNow(); };
 }
 
-void DelayedInterstitialIntent::AskState()
+void DelayedInterstitialIntent::ProcessAdState()
 {
     _ads->GetInterstitialState(
         _position, [self = shared_from_this()](const InterstitialStateResult& state) { self->OnState(state); });
@@ -57,7 +57,7 @@ void DelayedInterstitialIntent::WaitForLoad()
 {
     if (!std::exchange(_loadingReported, true) && _callbacks.onLoading)
         _callbacks.onLoading();
-    _scheduler->DelayUnscaled(1.0, [self = shared_from_this()] { self->AskState(); });
+    _scheduler->DelayUnscaled(1.0, [self = shared_from_this()] { self->ProcessAdState(); });
 }
 
 void DelayedInterstitialIntent::Fail(const Text& reason)

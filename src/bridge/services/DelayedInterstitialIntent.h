@@ -27,7 +27,7 @@ public:
                               float maxLoadTime, Callbacks callbacks);
 
 private:
-    void AskState();
+    void ProcessAdState();
     void OnState(const InterstitialStateResult& state);
     void OnReady();
     void WaitForLoad();

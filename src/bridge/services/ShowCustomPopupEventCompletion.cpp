@@ -1,5 +1,7 @@
 #include "bridge/services/ShowCustomPopupEventCompletion.h"
 
+#include "bridge/core/MathExtensions.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -19,7 +21,7 @@ void ShowCustomPopupEventCompletion::SetResult(std::optional<std::int32_t> ratin
     std::optional<std::int32_t> clamped;
     if (rating)
     {
-        clamped = std::clamp(*rating, 1, 5);
+        clamped = MathExtensions::Clamp(*rating, 1, 5);
         if (*clamped != *rating)
             _logger->Error("RateUs CustomPopup resulting rating is invalid: " + std::to_string(*rating));
     }

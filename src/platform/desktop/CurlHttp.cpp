@@ -16,6 +16,8 @@ struct CurlHttp::Transfer
     Completion completion;
     curl_slist* headers = nullptr;
     std::string received;
+    std::size_t limit = 0;
+    bool tooLarge = false;
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer() { curl_slist_free_all(headers); }
@@ -23,12 +25,6 @@ struct CurlHttp::Transfer
 
 namespace
 {
-
-std::size_t Collect(char* data, std::size_t size, std::size_t count, void* target)
-{
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
 
 engine::HttpResult Kind(CURLcode code, long status)
 {
@@ -65,7 +61,8 @@ curl_slist* HeaderList(const engine::HttpRequest& request)
 
 } // namespace
 
-CurlHttp::CurlHttp(std::optional<std::filesystem::path> caFile) : _caFile(std::move(caFile)), _multi(curl_multi_init())
+CurlHttp::CurlHttp(std::optional<std::filesystem::path> caFile, std::size_t maxResponseBytes)
+    : _caFile(std::move(caFile)), _maxResponseBytes(maxResponseBytes), _multi(curl_multi_init())
 {
     assert(_multi && "libcurl could not start");
 }
@@ -82,6 +79,7 @@ void CurlHttp::Send(engine::HttpRequest request, Completion completion)
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::move(request);
     transfer->completion = std::move(completion);
+    transfer->limit = _maxResponseBytes;
     transfer->headers = HeaderList(transfer->request);
     CURL* handle = curl_easy_init();
     Configure(handle, *transfer);
@@ -96,7 +94,8 @@ void CurlHttp::Configure(void* handle, Transfer& transfer) const
     curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, sent.method.c_str());
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, transfer.headers);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.received);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxResponseBytes));
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, transfer.error);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 20L);
@@ -131,11 +130,30 @@ void CurlHttp::Finish(void* handle, int code)
     curl_multi_remove_handle(_multi, handle);
     curl_easy_cleanup(handle);
     const auto kind = Kind(static_cast<CURLcode>(code), status);
+    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+        return TooLarge(transfer, status);
     std::string error = kind == engine::HttpResult::Success ? "" : transfer.error;
     if (error.empty() && kind != engine::HttpResult::Success)
         error = code == CURLE_OK ? "HTTP status " + std::to_string(status)
                                  : curl_easy_strerror(static_cast<CURLcode>(code));
     transfer.completion({kind, static_cast<int>(status), std::move(transfer.received), std::move(error)});
+}
+
+/// Counts the decoded bytes, so that a small compressed reply cannot unpack past the limit either.
+std::size_t CurlHttp::Collect(char* data, std::size_t size, std::size_t count, void* target)
+{
+    auto& transfer = *static_cast<Transfer*>(target);
+    transfer.tooLarge = size * count > transfer.limit - transfer.received.size();
+    if (transfer.tooLarge)
+        return 0; // ends the transfer with a write error
+    transfer.received.append(data, size * count);
+    return size * count;
+}
+
+void CurlHttp::TooLarge(Transfer& transfer, long status) const
+{
+    const auto error = "the reply is larger than " + std::to_string(_maxResponseBytes) + " bytes";
+    transfer.completion({engine::HttpResult::DataProcessingError, static_cast<int>(status), "", error});
 }
 
 } // namespace platform::desktop

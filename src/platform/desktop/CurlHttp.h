@@ -2,6 +2,7 @@
 
 #include "engine/services/IHttp.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -16,8 +17,13 @@ namespace platform::desktop
 class CurlHttp final : public engine::IHttp
 {
 public:
-    /// `caFile`: certificates to trust in place of the system's, for a backend with its own authority.
-    explicit CurlHttp(std::optional<std::filesystem::path> caFile = std::nullopt);
+    /// Far above any reply of the backend (its largest, the daily list, is under a megabyte).
+    static constexpr std::size_t DefaultMaxResponseBytes = std::size_t{16} << 20U;
+
+    /// `caFile`: certificates to trust in place of the system's, for a backend with its own authority. A reply
+    /// whose body, once decoded, grows past `maxResponseBytes` ends as a data-processing error without a body.
+    explicit CurlHttp(std::optional<std::filesystem::path> caFile = std::nullopt,
+                      std::size_t maxResponseBytes = DefaultMaxResponseBytes);
     ~CurlHttp() override;
     CurlHttp(const CurlHttp&) = delete;
     CurlHttp& operator=(const CurlHttp&) = delete;
@@ -31,8 +37,11 @@ private:
 
     void Configure(void* handle, Transfer& transfer) const;
     void Finish(void* handle, int code);
+    void TooLarge(Transfer& transfer, long status) const;
+    static std::size_t Collect(char* data, std::size_t size, std::size_t count, void* target);
 
     std::optional<std::filesystem::path> _caFile;
+    std::size_t _maxResponseBytes;
     CURLM* _multi;
     std::map<void*, std::unique_ptr<Transfer>> _transfers;
 };

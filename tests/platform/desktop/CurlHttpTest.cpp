@@ -29,6 +29,17 @@ public:
             response.status = 404;
             response.set_content(R"({"error": "no such thing"})", "application/json");
         });
+        _server.Get("/big", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(4096, 'x'), "application/json");
+        });
+        _server.Get("/big-chunked", [](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/json", [](std::size_t, httplib::DataSink& sink) {
+                for (int i = 0; i < 64; ++i)
+                    sink.write(std::string(64, 'x').data(), 64);
+                sink.done();
+                return true;
+            });
+        });
         port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
         while (!_server.is_running())
@@ -111,6 +122,21 @@ TEST(CurlHttp, AnErrorStatusIsAProtocolErrorWithItsBody)
     EXPECT_EQ(response.status, 404);
     EXPECT_EQ(response.body, R"({"error": "no such thing"})");
     EXPECT_FALSE(response.error.empty());
+}
+
+TEST(CurlHttp, AReplyPastTheLimitEndsWithoutItsBody)
+{
+    LoopbackServer server;
+    CurlHttp http(std::nullopt, 1024);
+    for (const auto* path : {"/big", "/big-chunked"})
+    {
+        SCOPED_TRACE(path);
+        const auto response = SendAndWait(http, Request("GET", server.Url(path)));
+        EXPECT_EQ(response.result, engine::HttpResult::DataProcessingError);
+        EXPECT_EQ(response.body, "");
+        EXPECT_EQ(response.error, "the reply is larger than 1024 bytes");
+    }
+    EXPECT_EQ(SendAndWait(http, Request("GET", server.Url("/v1/level-config?cursor=c"))).body, "c|");
 }
 
 TEST(CurlHttp, NoServerIsAConnectionError)
