@@ -9,6 +9,8 @@
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS(); // listing the tests needs no JVM, whose start-up memory the leak check would report
     std::string classPath = "-Djava.class.path=" QUORENDIL_JNI_CLASS_PATH;
     // Java leaves the process's signals alone, and starts no listener for debuggers to attach through.
     JavaVMOption options[] = {{classPath.data(), nullptr},
