@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bridge/services/Facade.h"
-#include "support/HandAnsweredHttp.h"
 #include "support/FakeNativeApi.h"
+#include "support/HandAnsweredHttp.h"
 #include "support/ManualScheduler.h"
 #include "support/RecordingLog.h"
 

@@ -31,7 +31,8 @@ public:
                           const std::optional<std::string>& gameCallbackMethod) override
     {
         calls.push_back({nativeMethod, encodedData, gameCallbackMethod});
-        if (const auto reply = autoReplies.find(nativeMethod.value_or("")); reply != autoReplies.end() && gameCallbackMethod)
+        if (const auto reply = autoReplies.find(nativeMethod.value_or(""));
+            reply != autoReplies.end() && gameCallbackMethod)
             Invoke(*gameCallbackMethod, reply->second);
     }
 
