@@ -39,9 +39,7 @@ Json Success()
 
 engine::DateTime StartTime(const Options& options)
 {
-    const auto now = options.now.value_or("2026-03-28T09:00:00");
-    return engine::DateTime::Parse(now, "yyyy-MM-dd'T'HH:mm:ss", engine::DateTimeKind::Utc)
-        .value_or(engine::DateTime::FromParts(2026, 3, 28, 9, 0, 0, engine::DateTimeKind::Utc));
+    return options.now.value_or(engine::DateTime::FromParts(2026, 3, 28, 9, 0, 0, engine::DateTimeKind::Utc));
 }
 
 const char* ViewName(foundation::ViewType type)

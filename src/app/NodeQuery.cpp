@@ -50,13 +50,15 @@ double Round(float value)
     return std::round(static_cast<double>(value) * 10) / 10;
 }
 
-void Walk(engine::Node& node, const std::function<void(engine::Node&)>& visit)
+/// The nodes of one drawing layer in drawing order; a canvas that draws as a layer of its own is walked with
+/// its own layer, so that nothing is listed twice or out of order.
+void Walk(engine::Node& node, bool layerRoot, const std::function<void(engine::Node&)>& visit)
 {
-    if (!node.ActiveInHierarchy())
+    if (engine::Canvas::LeftOutOfLayer(node, layerRoot))
         return;
     visit(node);
     for (std::size_t i = 0; i < node.ChildCount(); ++i)
-        Walk(node.Child(i), visit);
+        Walk(node.Child(i), false, visit);
 }
 
 } // namespace
@@ -65,7 +67,7 @@ template <typename Visit>
 void NodeQuery::ForEachVisible(Visit visit) const
 {
     for (auto* canvas : _scenes.DrawingCanvases())
-        Walk(canvas->GetNode(), [&](engine::Node& node) {
+        Walk(canvas->GetNode(), true, [&](engine::Node& node) {
             if (Shown(node))
                 visit(node);
         });

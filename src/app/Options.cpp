@@ -33,10 +33,10 @@ std::optional<glm::ivec2> ParseScreen(const std::string& text)
     return sensible ? std::optional(size) : std::nullopt;
 }
 
-bool IsTime(const std::string& text)
+/// The driver's clock reads local time as UTC; an impossible date or time of day is refused, not replaced.
+std::optional<engine::DateTime> ParseTime(const std::string& text)
 {
-    static const std::regex time(R"([0-9]{4}-[01][0-9]-[0-3][0-9]T[0-2][0-9]:[0-5][0-9]:[0-5][0-9])");
-    return std::regex_match(text, time);
+    return engine::DateTime::Parse(text, "yyyy-MM-dd'T'HH:mm:ss", engine::DateTimeKind::Utc);
 }
 
 /// CLI11's messages, on one line.
@@ -88,10 +88,12 @@ std::variant<Options, Options::Exit> Options::Parse(const std::vector<std::strin
                                        program, screen)};
         options.screen = *size;
     }
-    if (!now.empty() && !IsTime(now))
-        return Exit{2, fmt::format("{}: --now {}: give a local time such as 2026-03-28T09:00:00", program, now)};
     if (!now.empty())
-        options.now = now;
+    {
+        options.now = ParseTime(now);
+        if (!options.now)
+            return Exit{2, fmt::format("{}: --now {}: give a local time such as 2026-03-28T09:00:00", program, now)};
+    }
     options.dataDir =
         dataDir.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") / "quorendil" : std::filesystem::path(dataDir);
     options.configGiven = !configFile.empty();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
+
 #include <glm/vec2.hpp>
 
 #include <filesystem>
@@ -14,11 +16,11 @@ namespace app
 /// The command line of the game and of its driver.
 struct Options
 {
-    std::filesystem::path dataDir;    // $XDG_DATA_HOME/quorendil unless given
-    std::filesystem::path configFile; // $XDG_CONFIG_HOME/quorendil/config.json unless given
-    bool configGiven = false;         // then it must exist
-    glm::ivec2 screen{1080, 1920};    // the virtual device screen, in pixels
-    std::optional<std::string> now;   // the driver's start time, "2026-03-28T09:00:00"
+    std::filesystem::path dataDir;       // $XDG_DATA_HOME/quorendil unless given
+    std::filesystem::path configFile;    // $XDG_CONFIG_HOME/quorendil/config.json unless given
+    bool configGiven = false;            // then it must exist
+    glm::ivec2 screen{1080, 1920};       // the virtual device screen, in pixels
+    std::optional<engine::DateTime> now; // the driver's start time, given as "2026-03-28T09:00:00"
 
     /// How the program ends at once instead of running: a text for the standard output (help, version) or
     /// one line for the standard error, and the exit code.

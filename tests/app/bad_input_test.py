@@ -43,6 +43,8 @@ def main():
             (["--screen", "wide"], None, "--screen wide"),
             (["--screen", "1080x0"], None, "--screen 1080x0"),
             (["--screen"], None, "--screen"),
+            (["--now", "2026-02-30T09:00:00"], None, "--now"),
+            (["--now", "2026-03-28T24:00:00"], None, "--now"),
             (["--config", str(work / "absent.json")], None, "absent.json"),
             (["--config", config], "{not json", "config.json: not a JSON object"),
             (["--config", config], '{"bannerHeight": "tall"}', 'key "bannerHeight"'),
