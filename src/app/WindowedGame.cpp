@@ -6,6 +6,7 @@
 #include "platform/desktop/SdlRenderer.h"
 #include "platform/desktop/SdlWindow.h"
 #include "platform/desktop/SystemClock.h"
+#include "platform/desktop/SystemLanguage.h"
 #include "shell/startup/ProjectInstaller.h"
 
 #include <SDL.h>
@@ -80,7 +81,8 @@ int RunWindowedGame(const Startup& startup, const platform::desktop::QuitSignals
                                     desktop.notifications,
                                     desktop.java,
                                     *window,
-                                    *window};
+                                    *window,
+                                    platform::desktop::SystemLanguage()};
     engine::Engine engine(services, log, startup.assets);
     engine.GetPictures().SetDensity(Density(*window, options.screen));
     desktop.HostPlugIn(startup.config, engine.GetTasks(), log,

@@ -33,7 +33,7 @@ Engine::Engine(EngineServices services, Log& log, const std::filesystem::path& a
 {
     _pictures.LoadCatalogue();
     if (std::filesystem::exists(assets / "Texts"))
-        _texts.SetLanguage("en");
+        _texts.SetLanguage(services.language);
     _application.FocusChanged.Subscribe([this](bool focused) { _scenes.SetFocus(focused); }).Detach();
     _application.PauseChanged.Subscribe([this](bool paused) { _scenes.SetPause(paused); }).Detach();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine
 {
 
@@ -35,6 +37,7 @@ struct EngineServices
     IJavaBridge& java;
     IScreen& screen;
     IClipboard& clipboard;
+    std::string language = "en"; // the system's, as a two-letter code; its texts fall back to English
 };
 
 } // namespace engine
