@@ -8,8 +8,8 @@ namespace shell
 bridge::AnyMap BridgeGameReports::ToAnyMap(const game::AnalyticsParameters& parameters)
 {
     bridge::AnyMap map;
-    for (const auto& [name, value] : parameters)
-        std::visit([&map, &name](const auto& v) { map[name] = v; }, value);
+    for (const auto& parameter : parameters)
+        map[parameter.first] = std::visit([](const auto& value) { return bridge::Json(value); }, parameter.second);
     return map;
 }
 
