@@ -5,6 +5,8 @@
 #include "engine/scene/Scenes.h"
 #include "shell/startup/GameSceneInstaller.h"
 #include "shell/startup/ProjectInstaller.h"
+#include "shell/table/GameTable.h"
+#include "shell/table/TableQuery.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/ViewsManager.h"
 #include "shell/windows/WindowsManager.h"
@@ -220,11 +222,23 @@ std::optional<glm::vec2> Driver::Target(std::string_view target) const
     if (auto point = Point(target))
         return point;
     const NodeQuery query(_engine->GetScenes(), static_cast<float>(_screen->Size().y));
+    if (const auto table = Table(query))
+        if (auto point = table->Target(target))
+            return point;
     const auto* node = query.Find(target);
     if (!node)
         return std::nullopt;
     const auto rect = query.ScreenRect(*node);
     return glm::vec2(rect.x + rect.width / 2, rect.y + rect.height / 2);
+}
+
+std::optional<shell::TableQuery> Driver::Table(const NodeQuery& query) const
+{
+    const auto* table = _shell->Game().Table();
+    if (!table)
+        return std::nullopt;
+    return shell::TableQuery(table->Controller(),
+                             [&query](const engine::Node& node) { return query.ScreenRect(node); });
 }
 
 bool Driver::OnScreen(glm::vec2 point) const
@@ -307,14 +321,15 @@ Json Driver::State(std::string_view)
     if (game.Windows())
         for (const auto* window : game.Windows()->OpenWindows())
             windows.push_back(window->GetNode().Name());
-    // The table's state comes with the game's pieces; until then no game runs.
+    const NodeQuery query(_engine->GetScenes(), static_cast<float>(_screen->Size().y));
+    const auto tableQuery = Table(query);
     return {{"ok", true},
             {"view", view ? Json(ViewName(view->GetViewType())) : Json(nullptr)},
             {"windows", windows},
             {"overlay", nullptr},
             {"locked", !_shell->Input().Unlocked()},
-            {"game", nullptr},
-            {"piles", Json::object()},
+            {"game", tableQuery ? tableQuery->Game() : Json(nullptr)},
+            {"piles", tableQuery ? tableQuery->Piles() : Json::object()},
             {"hint", nullptr}};
 }
 

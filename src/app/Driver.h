@@ -6,6 +6,7 @@
 #include "app/ScriptedEvents.h"
 #include "app/Startup.h"
 #include "engine/core/Engine.h"
+#include "shell/table/TableQuery.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,8 @@ class ProjectInstaller;
 
 namespace app
 {
+
+class NodeQuery;
 
 /// Runs the whole game without a display on a hand-turned clock, one command at a time: the driver program
 /// reads them from its input, the journey tests call `Execute`. Every answer holds "ok", "ms" and, on a
@@ -59,6 +62,8 @@ private:
     void RunFrame();
     void RunFrames(int count);
     [[nodiscard]] std::optional<glm::vec2> Target(std::string_view target) const;
+    /// The card table of the loaded game scene, read through `query`; none before it loads.
+    [[nodiscard]] std::optional<shell::TableQuery> Table(const NodeQuery& query) const;
     [[nodiscard]] bool OnScreen(glm::vec2 point) const;
 
     engine::Log _log;

@@ -15,7 +15,8 @@ namespace
 
 using foundation::ThemeBuilders;
 
-void Build(engine::Node& root, const MenuLayoutNeeds& layout, GameView::Needs needs)
+void Build(engine::Node& root, const MenuLayoutNeeds& layout,
+           const std::function<GameView::Needs(engine::Node&)>& needs)
 {
     auto& canvas = root.AddComponent<engine::Canvas>();
     root.AddComponent<engine::CanvasScaler>(glm::vec2{1125, 2436}, 0.0F);
@@ -28,15 +29,15 @@ void Build(engine::Node& root, const MenuLayoutNeeds& layout, GameView::Needs ne
     topCanvas.SetOverrideSorting(true);
     topCanvas.SetSortingOrder(1);
     auto& topGroup = top.AddComponent<engine::CanvasGroup>();
-    root.AddComponent<GameView>(layout.tweens, FadingView::Groups{canvas, group, topGroup, topCanvas},
-                                std::move(needs));
+    root.AddComponent<GameView>(layout.tweens, FadingView::Groups{canvas, group, topGroup, topCanvas}, needs(root));
 }
 
 } // namespace
 
-void RegisterGameViewLayout(engine::Scenes& scenes, MenuLayoutNeeds layout, std::function<GameView::Needs()> needs)
+void RegisterGameViewLayout(engine::Scenes& scenes, MenuLayoutNeeds layout,
+                            std::function<GameView::Needs(engine::Node& root)> needs)
 {
-    scenes.RegisterTemplate(GameViewPath, [layout, needs](engine::Node& root) { Build(root, layout, needs()); });
+    scenes.RegisterTemplate(GameViewPath, [layout, needs](engine::Node& root) { Build(root, layout, needs); });
 }
 
 } // namespace shell

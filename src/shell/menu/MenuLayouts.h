@@ -50,6 +50,8 @@ void RegisterMainViewLayout(engine::Scenes& scenes, MenuLayoutNeeds layout,
 
 /// Registers the game view's layout (GameViewLayout.cpp): the view's canvas with a place for the table and one
 /// for the bars' buttons, which the table's layout fills.
-void RegisterGameViewLayout(engine::Scenes& scenes, MenuLayoutNeeds layout, std::function<GameView::Needs()> needs);
+/// `needs` is asked once the view's "table" and "topButtons" nodes exist under its root, which it may fill.
+void RegisterGameViewLayout(engine::Scenes& scenes, MenuLayoutNeeds layout,
+                            std::function<GameView::Needs(engine::Node& root)> needs);
 
 } // namespace shell

@@ -7,7 +7,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/ui/ThemeBuilders.h"
+#include "game/controller/GameViewController.h"
+#include "shell/menu/GameEntry.h"
 #include "shell/menu/MenuLayouts.h"
+#include "shell/table/GameTable.h"
 #include "shell/windows/EndWindowLayouts.h"
 #include "shell/windows/ViewsManager.h"
 #include "shell/windows/WindowsManager.h"
@@ -16,6 +19,8 @@ namespace shell
 {
 
 GameSceneInstaller::GameSceneInstaller(Needs needs) : _needs(needs) {}
+
+GameSceneInstaller::~GameSceneInstaller() = default;
 
 void GameSceneInstaller::Register(const std::string& name)
 {
@@ -29,10 +34,7 @@ void GameSceneInstaller::Register(const std::string& name)
                                  engine.GetLog(),
                                  _needs.bridge ? &_needs.bridge->Analytics() : nullptr};
     RegisterMainViewLayout(scenes, layout, [this] { return MenuNeeds(); });
-    RegisterGameViewLayout(scenes, layout, [this] {
-        return GameView::Needs{connections.game, connections.backToMenu, connections.updateBoosters,
-                               connections.resetCustomization};
-    });
+    RegisterGameViewLayout(scenes, layout, [this](engine::Node& view) { return BuildTable(view); });
     RegisterWinWindowLayout(scenes, _needs.theme, engine.GetPictures(), [this] { return EndNeeds(); });
     RegisterNoMoreMovesWindowLayout(scenes, _needs.theme, [this] { return EndNeeds(); });
     RegisterTutorialWinWindowLayout(
@@ -64,6 +66,18 @@ EndWindowNeeds GameSceneInstaller::EndNeeds() const
             _needs.input,      connections.game,   connections.ads,   _needs.bridge, connections.audio};
 }
 
+/// The table goes into the game view as the view is made, and connects the game to the menu and windows.
+GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
+{
+    _table = std::make_unique<GameTable>(
+        GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows, *_needs.bridge}, view);
+    connections.game = &_table->Entry();
+    connections.audio = &_table->Audio();
+    connections.backToMenu = [this] { _table->TopBar().BackToMenu(); };
+    return GameView::Needs{connections.game, connections.backToMenu, connections.updateBoosters,
+                           connections.resetCustomization};
+}
+
 /// The windows' canvas and its manager, then the views, each a root canvas of its own under the windows.
 void GameSceneInstaller::Build(engine::Node& root)
 {
@@ -76,16 +90,14 @@ void GameSceneInstaller::Build(engine::Node& root)
         &root.AddComponent<WindowsManager>(WindowsManager::Needs{scenes, engine.GetTasks(), _needs.input,
                                                                  _needs.backButton, nullptr, connections.settings},
                                            windowsNode, scaler);
-    std::vector<foundation::ViewBase*> views;
     _views = &root.AddComponent<ViewsManager>(ViewsManager::Needs{
         engine.GetTasks(), _needs.input, *_windows, _needs.backButton, _needs.progress, nullptr, nullptr});
-    for (const auto& path : {MainViewPath, GameViewPath})
-    {
-        auto* view = scenes.Instantiate(path, root);
-        view->SetSiblingIndex(0);
-        views.push_back(view->GetComponent<foundation::ViewBase>());
-    }
-    _views->SetViews(std::move(views));
+    // The game view first, for the menu needs the table it builds; the menu is drawn over it.
+    auto* gameView = scenes.Instantiate(GameViewPath, root);
+    gameView->SetSiblingIndex(0);
+    auto* mainView = scenes.Instantiate(MainViewPath, root);
+    mainView->SetSiblingIndex(1);
+    _views->SetViews({mainView->GetComponent<foundation::ViewBase>(), gameView->GetComponent<foundation::ViewBase>()});
     _views->Initialize();
 }
 

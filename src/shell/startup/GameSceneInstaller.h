@@ -4,6 +4,7 @@
 #include "shell/menu/MainMenuController.h"
 #include "shell/windows/EndWindowNeeds.h"
 
+#include <memory>
 #include <string>
 
 namespace engine
@@ -31,6 +32,7 @@ class IInterstitials;
 namespace shell
 {
 
+class GameTable;
 class InputManager;
 struct StartupProgress;
 
@@ -63,6 +65,9 @@ public:
     };
 
     explicit GameSceneInstaller(Needs needs);
+    ~GameSceneInstaller();
+    GameSceneInstaller(const GameSceneInstaller&) = delete;
+    GameSceneInstaller& operator=(const GameSceneInstaller&) = delete;
 
     /// Registers the game scene under `name` and the layouts of its views.
     void Register(const std::string& name);
@@ -71,15 +76,19 @@ public:
 
     [[nodiscard]] ViewsManager* Views() const { return _views; }
     [[nodiscard]] WindowsManager* Windows() const { return _windows; }
+    /// The table of the loaded game scene; none before it loads.
+    [[nodiscard]] GameTable* Table() const { return _table.get(); }
 
 private:
     void Build(engine::Node& root);
     [[nodiscard]] MainMenuController::Needs MenuNeeds() const;
     [[nodiscard]] EndWindowNeeds EndNeeds() const;
+    GameView::Needs BuildTable(engine::Node& view);
 
     Needs _needs;
     ViewsManager* _views = nullptr;
     WindowsManager* _windows = nullptr;
+    std::unique_ptr<GameTable> _table;
 };
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #include "game/support/DealReplay.h"
 
 #include "foundation/collections/IEnumerableExtensions.h"
+#include "game/model/CardNotation.h"
 
 #include <algorithm>
 #include <fstream>
@@ -13,7 +14,7 @@ namespace game::testing
 namespace
 {
 
-constexpr std::string_view suitLetters = "hcds";
+/// The ordered deck's suits within each rank.
 constexpr Suit dealSuits[] = {Suit::Hearts, Suit::Clubs, Suit::Diamonds, Suit::Spades};
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator)
@@ -115,14 +116,14 @@ std::vector<TableCard>& DealReplay::PileNamed(std::string_view pile)
 
 Card DealReplay::ParseCard(std::string_view text)
 {
-    const auto rank = static_cast<std::uint8_t>(std::stoi(std::string(text.substr(0, text.size() - 1))));
-    return {rank, dealSuits[suitLetters.find(text.back())]};
+    if (auto card = CardNotation::Parse(text))
+        return *card;
+    throw std::invalid_argument("no card: " + std::string(text));
 }
 
 std::string DealReplay::CardText(const Card& card)
 {
-    const auto suit = std::ranges::find(dealSuits, card.suit) - std::begin(dealSuits);
-    return std::to_string(card.rank) + suitLetters[static_cast<std::size_t>(suit)];
+    return CardNotation::Text(card);
 }
 
 std::string DealReplay::Describe(const HintMove& hint)

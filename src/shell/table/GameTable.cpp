@@ -1,0 +1,175 @@
+#include "shell/table/GameTable.h"
+
+#include "engine/core/Engine.h"
+#include "engine/resources/Localization.h"
+#include "engine/resources/Pictures.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/CanvasGroup.h"
+#include "engine/scene/Node.h"
+#include "engine/services/IClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/ui/ThemeBuilders.h"
+#include "game/controller/AutoSolveController.h"
+#include "game/controller/AutoSolver.h"
+#include "game/controller/CardMover.h"
+#include "game/controller/GameController.h"
+#include "game/controller/GameInitializer.h"
+#include "game/controller/GameInputController.h"
+#include "game/controller/GameManager.h"
+#include "game/controller/GameReports.h"
+#include "game/controller/GameViewController.h"
+#include "game/end/GameEndController.h"
+#include "game/end/WinSequence.h"
+#include "game/model/CardStack.h"
+#include "game/model/DeckOfCards.h"
+#include "game/model/PlayingCardPool.h"
+#include "game/model/PlayingCardTemplate.h"
+#include "game/model/PoolPile.h"
+#include "game/model/SuitParticleEffect.h"
+#include "game/model/SuitParticleEffectTemplate.h"
+#include "game/model/SuitPile.h"
+#include "shell/menu/GameEntry.h"
+#include "shell/windows/InputManager.h"
+#include "shell/windows/ViewsManager.h"
+#include "shell/windows/WindowsManager.h"
+
+namespace shell
+{
+
+using foundation::ThemeBuilders;
+
+GameTable::GameTable(Needs needs, engine::Node& gameView)
+    : _needs(needs),
+      _switches(needs.engine.Services().preferences),
+      _customization(needs.engine.GetPictures()),
+      _reports(needs.bridge),
+      _endWindows(needs.windows),
+      _audio(_switches, _offline),
+      _vibration(needs.engine.Services().vibration, _switches, _endWindows),
+      _foundationSound(_audio),
+      _files(needs.engine.Services().files),
+      _dataLoader(_files, needs.engine.GetLog()),
+      _savedGame(_dataLoader),
+      _statistics(needs.engine.Services().preferences, _offline, _offline, needs.engine.Services().clock),
+      _supply(needs.engine.Services().preferences, _files, needs.engine.GetLog(), _offline,
+              needs.engine.Services().clock.RandomSeed())
+{
+    _savedGame.Initialize();
+    _statistics.Initialize();
+    _supplyLoading = _supply.Initialize();
+    _gameReports = std::make_unique<game::GameReports>(
+        game::GameReportsLinks{_reports, _reports, _offline, _statistics, _customization, needs.engine.Services().clock,
+                               needs.engine.GetTasks(), _endWindows});
+    BuildPiles(*gameView.FindChild("table"));
+    BuildController();
+    BuildTopBar(*gameView.FindChild("topButtons"));
+    BuildManager();
+    _entry = std::make_unique<GameEntry>(*_manager, *_controller, _savedGame, _statistics);
+}
+
+GameTable::~GameTable() = default;
+
+void GameTable::BuildPiles(engine::Node& tableCanvas)
+{
+    auto& engine = _needs.engine;
+    // An unmarked place (the waste, the stock) asks for no picture.
+    auto picture = [&pictures = engine.GetPictures()](const std::string& name) {
+        return name.empty() ? nullptr : pictures.Get(name);
+    };
+    _nodes = game::GameTableLayout::Build(tableCanvas, picture);
+    _effects = std::make_unique<foundation::Pool<game::SuitParticleEffect*>>([this, picture] {
+        return &game::SuitParticleEffectTemplate::Build(_nodes.frontContainerVfx->AddChild("effect"), picture);
+    });
+    _mover = std::make_unique<game::CardMover>(engine.GetTweens(), _needs.input, _vibration, *_nodes.frontContainer,
+                                               *_nodes.frontContainerVfx);
+    _cards = std::make_unique<game::PlayingCardPool>([this, picture] {
+        return &game::PlayingCardTemplate::Build(_nodes.cards->AddChild("card"), _needs.engine.GetTweens(), picture);
+    });
+    _initializer = std::make_unique<game::GameInitializer>(*_cards, _customization);
+}
+
+/// The piles on their places, the auto-solve button under the columns, and the controller over them.
+void GameTable::BuildController()
+{
+    auto& engine = _needs.engine;
+    auto& tweens = engine.GetTweens();
+    auto highlight = [this](int i) -> engine::Graphic& { return *_nodes.highlights[static_cast<std::size_t>(i)]; };
+    auto& waste = _nodes.waste->AddComponent<game::PoolPile>(tweens, highlight(11));
+    auto& panel = ThemeBuilders::Place(*_nodes.table, "autoSolve", {0.5F, 0.0F}, {600, 160}, {0, 320});
+    auto& group = panel.AddComponent<engine::CanvasGroup>();
+    auto& button = _needs.theme.GreenButton(panel, "autoSolveButton",
+                                            engine.GetTexts().Get("ui.game_screen.buttons.auto_solve"), 520);
+    auto& autoSolve = panel.AddComponent<game::AutoSolveController>(tweens, group, button, _audio, _vibration);
+    auto& stock = _nodes.stock->AddComponent<game::DeckOfCards>(
+        tweens, highlight(12),
+        game::StockLinks{waste, *_mover, _step, _audio, _vibration, *_nodes.iconRepeat, *_nodes.iconClose});
+    std::array<game::CardStack*, 7> stacks{};
+    for (std::size_t i = 0; i < stacks.size(); ++i)
+        stacks[i] = &_nodes.columns[i]->AddComponent<game::CardStack>(tweens, highlight(static_cast<int>(i)));
+    std::array<game::SuitPile*, 4> suits{};
+    for (std::size_t i = 0; i < suits.size(); ++i)
+        suits[i] = &_nodes.foundations[i]->AddComponent<game::SuitPile>(
+            tweens, highlight(7 + static_cast<int>(i)),
+            game::SuitPileEffects{engine.GetTasks(), *_effects, _foundationSound, _vibration, *_nodes.frontContainerVfx,
+                                  [&autoSolve] { return autoSolve.Autosolving(); }});
+    _controller = &_nodes.table->AddComponent<game::GameController>(
+        game::TablePiles{stock, stacks, waste, suits},
+        game::GameControllerLinks{engine.GetTasks(), tweens, _record, _savedGame, _statistics, *_gameReports, _offline,
+                                  _offline, _history, _needs.input, _endWindows, _offline, _audio, _vibration,
+                                  _foundationSound, *_mover, _step, autoSolve});
+    auto& skip = ThemeBuilders::Fill(*_nodes.table, "skip");
+    auto& skipGroup = skip.AddComponent<engine::CanvasGroup>();
+    auto& end = _nodes.table->AddComponent<game::GameEndController>(
+        engine.GetTasks(), tweens, engine.GetInput(), _customization, _audio, _nodes.stock->Rect(), skipGroup);
+    _autoSolver =
+        std::make_unique<game::AutoSolver>(engine.GetTasks(), *_controller, autoSolve, _needs.input, _offline, _audio);
+    _winSequence = std::make_unique<game::WinSequence>(
+        game::WinSequenceLinks{engine.GetTasks(), *_controller, _record, _statistics, _offline, _offline, *_gameReports,
+                               _savedGame, _needs.input, end, autoSolve, _needs.views, _endWindows});
+    _nodes.table->AddComponent<game::GameInputController>(engine.GetInput(), engine.GetEventSystem(),
+                                                          *_nodes.table->GetComponentInParents<engine::Canvas>(),
+                                                          *_controller, _needs.input, _endWindows);
+}
+
+/// Moves, score and time along the top between the way back and the settings, the deal's number under them.
+void GameTable::BuildTopBar(engine::Node& topButtons)
+{
+    auto& theme = _needs.theme;
+    const auto& styles = theme.Styles().styles;
+    const auto white = theme.Palette().white;
+    auto& bar = ThemeBuilders::Place(topButtons, "topBar", {0.5F, 1.0F}, {1125, 200}, {0, -130});
+    auto text = [&](const char* name, float x, const foundation::TextStyle& style) -> engine::Text& {
+        return theme.Label(ThemeBuilders::Place(bar, name, {x, 0.6F}, {240, 60}), style, white, "");
+    };
+    auto& steps = text("stepsText", 0.3F, styles.topBar);
+    auto& score = text("scoreText", 0.5F, styles.topBar);
+    auto& time = text("timeText", 0.7F, styles.topBar);
+    auto& seed = theme.Label(ThemeBuilders::Place(bar, "seedText", {0.5F, 0.15F}, {400, 44}), styles.caption,
+                             theme.Palette().onFeltSoft, "");
+    auto& back = theme
+                     .RoundButton(ThemeBuilders::Place(bar, "backToMenuPlace", {0.08F, 0.5F}, {130, 130}),
+                                  "backToMenuButton", "Icons/Home")
+                     .button;
+    auto& settings = theme
+                         .RoundButton(ThemeBuilders::Place(bar, "settingsPlace", {0.92F, 0.5F}, {130, 130}),
+                                      "settingsButton", "Icons/Settings")
+                         .button;
+    auto& skip = theme.PlainButton(ThemeBuilders::Place(bar, "skipPlace", {0.5F, -1.0F}, {400, 120}), "skipButton",
+                                   _needs.engine.GetTexts().Get("ui.game_screen.tap_to_skip"), 400);
+    skip.GetNode().SetActive(false); // only a tutorial game offers a skip
+    _topBar = &bar.AddComponent<game::GameViewController>(
+        game::TopBarParts{steps, score, time, seed, back, skip, settings},
+        game::TopBarLinks{_needs.engine.GetTasks(), _needs.engine.GetTexts(), _audio, *_controller, _record,
+                          _needs.input, _needs.views, _needs.views, _needs.windows, _offline, _reports, _offline});
+}
+
+void GameTable::BuildManager()
+{
+    _manager = &_nodes.table->AddComponent<game::GameManager>(
+        game::GameManagerLinks{_needs.engine.GetTasks(), _record, *_topBar, *_initializer, *_controller, _offline,
+                               _needs.views, _supply, _offline, _reports, _reports, *_gameReports});
+}
+
+} // namespace shell

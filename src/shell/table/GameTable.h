@@ -1,0 +1,123 @@
+#pragma once
+
+#include "foundation/audio/AudioProvider.h"
+#include "foundation/audio/FoundationSoundManager.h"
+#include "foundation/audio/VibrationController.h"
+#include "foundation/io/LoadingBinary.h"
+#include "foundation/pools/Pool.h"
+#include "game/controller/CurrentGameStep.h"
+#include "game/controller/GameHistory.h"
+#include "game/controller/GameRecord.h"
+#include "game/controller/GameTableLayout.h"
+#include "game/deals/LevelConfig.h"
+#include "game/save/GameDataLoader.h"
+#include "game/save/LastGameDataLoader.h"
+#include "game/statistics/GameStatistics.h"
+#include "shell/table/BridgeGameReports.h"
+#include "shell/table/DefaultCustomization.h"
+#include "shell/table/EndWindows.h"
+#include "shell/table/OfflineServices.h"
+#include "shell/table/SettingsSwitches.h"
+
+#include <memory>
+#include <optional>
+
+namespace engine
+{
+class Engine;
+}
+
+namespace foundation
+{
+class ThemeBuilders;
+}
+
+namespace game
+{
+class AutoSolver;
+class CardMover;
+class GameController;
+class GameInitializer;
+class GameManager;
+class GameReports;
+class GameViewController;
+class PlayingCardPool;
+class SuitParticleEffect;
+class WinSequence;
+} // namespace game
+
+namespace shell
+{
+
+class GameEntry;
+class InputManager;
+class ViewsManager;
+class WindowsManager;
+
+/// The card table of the game view and everything that plays on it: the piles, the pooled cards and
+/// effects, the controller and the game manager with their collaborators, and the top bar. It lives as
+/// long as the game scene; its components live on the view's nodes.
+class GameTable
+{
+public:
+    struct Needs
+    {
+        engine::Engine& engine;
+        foundation::ThemeBuilders& theme;
+        InputManager& input;
+        ViewsManager& views;
+        WindowsManager& windows;
+        bridge::Facade& bridge;
+    };
+
+    /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
+    GameTable(Needs needs, engine::Node& gameView);
+    ~GameTable();
+    GameTable(const GameTable&) = delete;
+    GameTable& operator=(const GameTable&) = delete;
+
+    [[nodiscard]] GameEntry& Entry() const { return *_entry; }
+    [[nodiscard]] game::GameController& Controller() const { return *_controller; }
+    [[nodiscard]] game::GameManager& Manager() const { return *_manager; }
+    [[nodiscard]] foundation::AudioProvider& Audio() { return _audio; }
+    [[nodiscard]] game::GameViewController& TopBar() const { return *_topBar; }
+
+private:
+    void BuildPiles(engine::Node& tableCanvas);
+    void BuildController();
+    void BuildTopBar(engine::Node& topButtons);
+    void BuildManager();
+
+    Needs _needs;
+    SettingsSwitches _switches;
+    OfflineServices _offline;
+    DefaultCustomization _customization;
+    BridgeGameReports _reports;
+    EndWindows _endWindows;
+    foundation::AudioProvider _audio;
+    foundation::VibrationController _vibration;
+    foundation::FoundationSoundManager _foundationSound;
+    foundation::LoadingBinary _files;
+    game::GameDataLoader _dataLoader;
+    game::LastGameDataLoader _savedGame;
+    game::GameStatistics _statistics;
+    game::LevelConfig _supply;
+    engine::Task<> _supplyLoading;
+    game::GameRecord _record;
+    game::GameHistory _history{0};
+    game::CurrentGameStep _step;
+    game::GameTableNodes _nodes;
+    std::unique_ptr<foundation::Pool<game::SuitParticleEffect*>> _effects;
+    std::unique_ptr<game::CardMover> _mover;
+    std::unique_ptr<game::PlayingCardPool> _cards;
+    std::unique_ptr<game::GameInitializer> _initializer;
+    std::unique_ptr<game::GameReports> _gameReports;
+    std::unique_ptr<game::AutoSolver> _autoSolver;
+    std::unique_ptr<game::WinSequence> _winSequence;
+    game::GameController* _controller = nullptr;
+    game::GameViewController* _topBar = nullptr;
+    game::GameManager* _manager = nullptr;
+    std::unique_ptr<GameEntry> _entry;
+};
+
+} // namespace shell
