@@ -134,9 +134,9 @@ void ReportFrameTimes(benchmark::State& state, std::vector<double>& milliseconds
     state.counters["p99_ms"] = at(0.99);
 }
 
-void FrameOf52TweenedCards(benchmark::State& state)
+/// Runs one frame of the table per iteration and reports the times of the frames.
+void TimeFrames(benchmark::State& state, Table& table)
 {
-    Table table(true);
     std::vector<double> milliseconds;
     for (auto _ : state)
     {
@@ -146,6 +146,12 @@ void FrameOf52TweenedCards(benchmark::State& state)
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     ReportFrameTimes(state, milliseconds);
+}
+
+void FrameOf52TweenedCards(benchmark::State& state)
+{
+    Table table(true);
+    TimeFrames(state, table);
     state.counters["frames_drawn"] =
         static_cast<double>(table.Renderer().frames - 1) / static_cast<double>(state.iterations());
     state.counters["draws_per_frame"] =
@@ -157,15 +163,7 @@ void StillTable(benchmark::State& state)
 {
     Table table(false);
     const auto drawnBefore = table.Renderer().frames;
-    std::vector<double> milliseconds;
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        table.Frame();
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    ReportFrameTimes(state, milliseconds);
+    TimeFrames(state, table);
     state.counters["frames_drawn"] = static_cast<double>(table.Renderer().frames - drawnBefore);
     // At 60 frames a second, the share of one core that a still table takes.
     state.counters["core_share_at_60fps"] = state.counters["median_ms"] * 60 / 1000;
