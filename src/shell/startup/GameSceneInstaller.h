@@ -26,8 +26,9 @@ class ThemeBuilders;
 
 namespace game
 {
+class IGameResults;
 class IInterstitials;
-}
+} // namespace game
 
 namespace shell
 {
@@ -62,6 +63,7 @@ public:
         InputManager& input;
         StartupProgress& progress;
         bridge::Facade* bridge;
+        game::IGameResults& results;
     };
 
     explicit GameSceneInstaller(Needs needs);

@@ -1,5 +1,6 @@
 #include "shell/table/GameTable.h"
 
+#include "bridge/services/Facade.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Localization.h"
 #include "engine/resources/Pictures.h"
@@ -31,6 +32,7 @@
 #include "game/model/SuitParticleEffectTemplate.h"
 #include "game/model/SuitPile.h"
 #include "shell/menu/GameEntry.h"
+#include "shell/table/FoundationSoundClock.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/ViewsManager.h"
 #include "shell/windows/WindowsManager.h"
@@ -47,6 +49,8 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
       _reports(needs.bridge),
       _endWindows(needs.windows),
       _audio(_switches, _offline),
+      _remote(needs.bridge.RemoteConfig()),
+      _tableAudio(needs.engine, _audio, _remote),
       _vibration(needs.engine.Services().vibration, _switches, _endWindows),
       _foundationSound(_audio),
       _files(needs.engine.Services().files),
@@ -60,8 +64,9 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
     _statistics.Initialize();
     _supplyLoading = _supply.Initialize();
     _gameReports = std::make_unique<game::GameReports>(
-        game::GameReportsLinks{_reports, _reports, _offline, _statistics, _customization, needs.engine.Services().clock,
-                               needs.engine.GetTasks(), _endWindows});
+        game::GameReportsLinks{_reports, _reports, needs.results, _statistics, _customization,
+                               needs.engine.Services().clock, needs.engine.GetTasks(), _endWindows});
+    gameView.AddComponent<FoundationSoundClock>(_foundationSound);
     BuildPiles(*gameView.FindChild("table"));
     BuildController();
     BuildTopBar(*gameView.FindChild("topButtons"));

@@ -17,7 +17,9 @@
 #include "shell/table/DefaultCustomization.h"
 #include "shell/table/EndWindows.h"
 #include "shell/table/OfflineServices.h"
+#include "shell/table/RemoteValues.h"
 #include "shell/table/SettingsSwitches.h"
+#include "shell/table/TableAudio.h"
 
 #include <memory>
 #include <optional>
@@ -35,6 +37,7 @@ class ThemeBuilders;
 namespace game
 {
 class AutoSolver;
+class IGameResults;
 class CardMover;
 class GameController;
 class GameInitializer;
@@ -68,6 +71,7 @@ public:
         ViewsManager& views;
         WindowsManager& windows;
         bridge::Facade& bridge;
+        game::IGameResults& results;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
@@ -95,6 +99,8 @@ private:
     BridgeGameReports _reports;
     EndWindows _endWindows;
     foundation::AudioProvider _audio;
+    RemoteValues _remote;
+    TableAudio _tableAudio;
     foundation::VibrationController _vibration;
     foundation::FoundationSoundManager _foundationSound;
     foundation::LoadingBinary _files;
