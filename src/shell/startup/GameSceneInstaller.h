@@ -15,8 +15,9 @@ class Node;
 
 namespace bridge
 {
+class AdsProvider;
 class Facade;
-}
+} // namespace bridge
 
 namespace foundation
 {
@@ -63,6 +64,7 @@ public:
         InputManager& input;
         StartupProgress& progress;
         bridge::Facade* bridge;
+        bridge::AdsProvider* ads;
         game::IGameResults& results;
     };
 

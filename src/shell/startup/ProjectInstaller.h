@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/requests/InternetConnection.h"
+#include "bridge/ads/AdsProvider.h"
 #include "bridge/core/EngineServices.h"
 #include "bridge/core/Logger.h"
 #include "bridge/services/Facade.h"
@@ -8,6 +10,7 @@
 #include "foundation/io/LoadingBinary.h"
 #include "foundation/ui/BannerArea.h"
 #include "foundation/ui/ThemeBuilders.h"
+#include "shell/ads/AdsInterstitials.h"
 #include "shell/startup/ResultUpload.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/StartupProgress.h"
@@ -17,6 +20,11 @@
 namespace engine
 {
 class Engine;
+}
+
+namespace bridge
+{
+class NativeViewsManager;
 }
 
 namespace foundation
@@ -49,6 +57,7 @@ public:
     void Start();
 
     [[nodiscard]] InputManager& Input() { return _input; }
+    [[nodiscard]] bridge::NativeViewsManager& NativeViews() { return _nativeViews; }
     [[nodiscard]] GameSceneInstaller& Game() { return *_game; }
     [[nodiscard]] ResultUpload& Results() { return _results; }
     /// Start-up has been announced: the splash is gone and the first screen chosen.
@@ -56,6 +65,7 @@ public:
 
 private:
     static foundation::BackButton& KeptBackButton(engine::Engine& engine);
+    bridge::NativeViewsManager& KeptNativeViews();
     [[nodiscard]] StartupLoads Loads();
 
     engine::Engine& _engine;
@@ -69,6 +79,10 @@ private:
     bridge::Logger _bridgeLogger;
     bridge::EngineServices _bridgeServices;
     bridge::Facade _bridge;
+    bridge::AdsProvider _ads;
+    AdsInterstitials _interstitials;
+    backend::InternetConnection _internet;
+    bridge::NativeViewsManager& _nativeViews;
     foundation::LoadingBinary _files;
     ResultUpload _results;
     std::unique_ptr<GameSceneInstaller> _game;

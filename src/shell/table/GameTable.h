@@ -13,6 +13,7 @@
 #include "game/save/GameDataLoader.h"
 #include "game/save/LastGameDataLoader.h"
 #include "game/statistics/GameStatistics.h"
+#include "shell/ads/AdsInterstitials.h"
 #include "shell/table/BridgeGameReports.h"
 #include "shell/table/DefaultCustomization.h"
 #include "shell/table/EndWindows.h"
@@ -27,6 +28,11 @@
 namespace engine
 {
 class Engine;
+}
+
+namespace bridge
+{
+class AdsProvider;
 }
 
 namespace foundation
@@ -71,6 +77,7 @@ public:
         ViewsManager& views;
         WindowsManager& windows;
         bridge::Facade& bridge;
+        bridge::AdsProvider& ads;
         game::IGameResults& results;
     };
 
@@ -97,6 +104,7 @@ private:
     OfflineServices _offline;
     DefaultCustomization _customization;
     BridgeGameReports _reports;
+    AdsInterstitials _interstitials;
     EndWindows _endWindows;
     foundation::AudioProvider _audio;
     RemoteValues _remote;
