@@ -18,7 +18,9 @@
 #include "shell/table/DefaultCustomization.h"
 #include "shell/table/EndWindows.h"
 #include "shell/table/OfflineServices.h"
+#include "shell/table/RemoteValues.h"
 #include "shell/table/SettingsSwitches.h"
+#include "shell/table/TableAudio.h"
 
 #include <memory>
 #include <optional>
@@ -41,6 +43,7 @@ class ThemeBuilders;
 namespace game
 {
 class AutoSolver;
+class IGameResults;
 class CardMover;
 class GameController;
 class GameInitializer;
@@ -75,6 +78,7 @@ public:
         WindowsManager& windows;
         bridge::Facade& bridge;
         bridge::AdsProvider& ads;
+        game::IGameResults& results;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
@@ -103,6 +107,8 @@ private:
     AdsInterstitials _interstitials;
     EndWindows _endWindows;
     foundation::AudioProvider _audio;
+    RemoteValues _remote;
+    TableAudio _tableAudio;
     foundation::VibrationController _vibration;
     foundation::FoundationSoundManager _foundationSound;
     foundation::LoadingBinary _files;
