@@ -70,7 +70,8 @@ EndWindowNeeds GameSceneInstaller::EndNeeds() const
 GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
     _table = std::make_unique<GameTable>(
-        GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows, *_needs.bridge}, view);
+        GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows, *_needs.bridge, *_needs.ads},
+        view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();
     connections.backToMenu = [this] { _table->TopBar().BackToMenu(); };

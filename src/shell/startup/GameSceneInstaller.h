@@ -15,8 +15,9 @@ class Node;
 
 namespace bridge
 {
+class AdsProvider;
 class Facade;
-}
+} // namespace bridge
 
 namespace foundation
 {
@@ -62,6 +63,7 @@ public:
         InputManager& input;
         StartupProgress& progress;
         bridge::Facade* bridge;
+        bridge::AdsProvider* ads;
     };
 
     explicit GameSceneInstaller(Needs needs);

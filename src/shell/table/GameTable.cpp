@@ -1,5 +1,6 @@
 #include "shell/table/GameTable.h"
 
+#include "bridge/ads/AdsProvider.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Localization.h"
 #include "engine/resources/Pictures.h"
@@ -45,8 +46,9 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
       _switches(needs.engine.Services().preferences),
       _customization(needs.engine.GetPictures()),
       _reports(needs.bridge),
+      _interstitials(needs.ads),
       _endWindows(needs.windows),
-      _audio(_switches, _offline),
+      _audio(_switches, needs.ads),
       _vibration(needs.engine.Services().vibration, _switches, _endWindows),
       _foundationSound(_audio),
       _files(needs.engine.Services().files),
@@ -117,7 +119,7 @@ void GameTable::BuildController()
     _controller = &_nodes.table->AddComponent<game::GameController>(
         game::TablePiles{stock, stacks, waste, suits},
         game::GameControllerLinks{engine.GetTasks(), tweens, _record, _savedGame, _statistics, *_gameReports, _offline,
-                                  _offline, _history, _needs.input, _endWindows, _offline, _audio, _vibration,
+                                  _offline, _history, _needs.input, _endWindows, _needs.ads, _audio, _vibration,
                                   _foundationSound, *_mover, _step, autoSolve});
     auto& skip = ThemeBuilders::Fill(*_nodes.table, "skip");
     auto& skipGroup = skip.AddComponent<engine::CanvasGroup>();
@@ -162,14 +164,15 @@ void GameTable::BuildTopBar(engine::Node& topButtons)
     _topBar = &bar.AddComponent<game::GameViewController>(
         game::TopBarParts{steps, score, time, seed, back, skip, settings},
         game::TopBarLinks{_needs.engine.GetTasks(), _needs.engine.GetTexts(), _audio, *_controller, _record,
-                          _needs.input, _needs.views, _needs.views, _needs.windows, _offline, _reports, _offline});
+                          _needs.input, _needs.views, _needs.views, _needs.windows, _interstitials, _reports,
+                          _offline});
 }
 
 void GameTable::BuildManager()
 {
     _manager = &_nodes.table->AddComponent<game::GameManager>(
         game::GameManagerLinks{_needs.engine.GetTasks(), _record, *_topBar, *_initializer, *_controller, _offline,
-                               _needs.views, _supply, _offline, _reports, _reports, *_gameReports});
+                               _needs.views, _supply, _interstitials, _reports, _reports, *_gameReports});
 }
 
 } // namespace shell

@@ -13,6 +13,7 @@
 #include "game/save/GameDataLoader.h"
 #include "game/save/LastGameDataLoader.h"
 #include "game/statistics/GameStatistics.h"
+#include "shell/ads/AdsInterstitials.h"
 #include "shell/table/BridgeGameReports.h"
 #include "shell/table/DefaultCustomization.h"
 #include "shell/table/EndWindows.h"
@@ -25,6 +26,11 @@
 namespace engine
 {
 class Engine;
+}
+
+namespace bridge
+{
+class AdsProvider;
 }
 
 namespace foundation
@@ -68,6 +74,7 @@ public:
         ViewsManager& views;
         WindowsManager& windows;
         bridge::Facade& bridge;
+        bridge::AdsProvider& ads;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
@@ -93,6 +100,7 @@ private:
     OfflineServices _offline;
     DefaultCustomization _customization;
     BridgeGameReports _reports;
+    AdsInterstitials _interstitials;
     EndWindows _endWindows;
     foundation::AudioProvider _audio;
     foundation::VibrationController _vibration;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "foundation/audio/IAdsShowing.h"
 #include "game/boosters/IBoosterUsage.h"
 #include "game/controller/IBoosterViews.h"
 #include "game/controller/IGameResults.h"
 #include "game/controller/IGameScreens.h"
-#include "game/controller/IInterstitials.h"
 #include "game/controller/IRecycleInterstitial.h"
 #include "game/deals/LevelConfiguration.h"
 #include "game/end/IWinServices.h"
@@ -16,7 +14,7 @@ namespace shell
 
 /// What the table's later companions answer while the game plays on its own, without the publisher's
 /// adverts, the backend or those companions themselves: no deal configuration (random deals), unlimited
-/// boosters and no booster buttons, no calendar days, no gift, no adverts, no tutorial, and no result
+/// boosters and no booster buttons, no calendar days, no gift, no recycle interstitial, no tutorial, and no result
 /// upload. Each companion that arrives takes its part over.
 class OfflineServices final : public game::ILevelConfigSource,
                               public game::IBoosterUsage,
@@ -24,9 +22,7 @@ class OfflineServices final : public game::ILevelConfigSource,
                               public game::ICalendarWins,
                               public game::IDailyCalendar,
                               public game::IGiftCheck,
-                              public game::IInterstitials,
                               public game::IRecycleInterstitial,
-                              public foundation::IAdsShowing,
                               public game::ITutorialExit,
                               public game::IGameResults
 {
@@ -48,11 +44,8 @@ public:
 
     void CheckForGift() override {}
 
-    engine::Task<bool> ShowInterstitialAsync(std::string placement) override;
     void ResetCounter() override {}
     void SetInterstitialPosition(const game::GameInfo& gameInfo) override {}
-    [[nodiscard]] bool AdsShowing() const override { return false; }
-    engine::Event<bool>& AdsShowingChanged() override { return _adsShowingChanged; }
 
     [[nodiscard]] foundation::ViewType OpenedFrom(const game::GameInfo& gameInfo) const override;
     void AfterLeaving(const game::GameInfo& gameInfo) override {}
@@ -69,7 +62,6 @@ public:
 
 private:
     engine::Event<game::BoosterType> _boosterUsed;
-    engine::Event<bool> _adsShowingChanged;
 };
 
 } // namespace shell
