@@ -165,7 +165,7 @@ TEST_F(TweensTest, KillByTargetFindsTheLivingTweensOfThatTargetAsItIsNow)
     Target face;
     auto moved = Move(face, 1, 1).SetTarget(card.lifetime.Watch()); // given another target after it was made
     Move(card, 1, 0.1);
-    auto flip = tweens.NewSequence().Append(Move(face, 3, 1)).SetTarget(card.lifetime.Watch());
+    auto flip = tweens.NewSequence().Append(Move(card, 3, 1)).SetTarget(card.lifetime.Watch());
     auto held = tweens.NewSequence().Append(Move(card, 4, 1).OnKill([&] { calls.push_back("held"); }));
     held.SetTarget(card.lifetime.Watch());
     Run(0.3); // the short move has ended and left the index
