@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,7 +25,6 @@ public:
     void Remove(const std::weak_ptr<const void>& target, const TweenCore& tween);
     /// The tweens of the target, each held for the caller, in the order in which they were made.
     [[nodiscard]] std::vector<std::shared_ptr<TweenCore>> Of(const std::weak_ptr<const void>& target) const;
-    [[nodiscard]] std::size_t TargetCount() const { return _byTarget.size(); }
 
 private:
     std::map<std::weak_ptr<const void>, std::vector<TweenCore*>, std::owner_less<>> _byTarget;
