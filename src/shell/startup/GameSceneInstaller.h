@@ -35,6 +35,7 @@ namespace shell
 {
 
 class GameTable;
+class IFirstLaunch;
 class InputManager;
 struct StartupProgress;
 
@@ -85,6 +86,7 @@ public:
 
 private:
     void Build(engine::Node& root);
+    void BuildFelt(engine::Node& root) const;
     [[nodiscard]] MainMenuController::Needs MenuNeeds() const;
     [[nodiscard]] EndWindowNeeds EndNeeds() const;
     GameView::Needs BuildTable(engine::Node& view);
@@ -93,6 +95,7 @@ private:
     ViewsManager* _views = nullptr;
     WindowsManager* _windows = nullptr;
     std::unique_ptr<GameTable> _table;
+    std::unique_ptr<IFirstLaunch> _firstLaunch;
 };
 
 } // namespace shell
