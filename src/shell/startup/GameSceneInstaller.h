@@ -15,8 +15,9 @@ class Node;
 
 namespace bridge
 {
+class AdsProvider;
 class Facade;
-}
+} // namespace bridge
 
 namespace foundation
 {
@@ -26,8 +27,9 @@ class ThemeBuilders;
 
 namespace game
 {
+class IGameResults;
 class IInterstitials;
-}
+} // namespace game
 
 namespace shell
 {
@@ -62,6 +64,8 @@ public:
         InputManager& input;
         StartupProgress& progress;
         bridge::Facade* bridge;
+        bridge::AdsProvider* ads;
+        game::IGameResults& results;
     };
 
     explicit GameSceneInstaller(Needs needs);
