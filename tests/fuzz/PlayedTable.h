@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Button.h"
 #include "game/save/GameDataLoader.h"
 #include "game/save/LastGameDataLoader.h"
 #include "game/support/GameManagerFixture.h"
@@ -77,6 +78,24 @@ private:
             Tap(*card);
         controller->RequestUndo();
         Run(0.5);
+        if (autoSolve->Activated())
+        {
+            nodes.table->Find("autoSolve/autoSolveButton")->GetComponent<engine::Button>()->OnClick.Raise();
+            Run(30);
+        }
+        Settle();
+    }
+
+    /// Animations and the win sequence hold the input lock for a while; one that holds it for good leaves
+    /// the game deaf.
+    void Settle()
+    {
+        for (double waited = 0; inputLock.blocker != 0; waited += 1)
+        {
+            if (waited > 60)
+                std::abort();
+            Run(1);
+        }
     }
 
     void Tap(game::PlayingCard& card)
