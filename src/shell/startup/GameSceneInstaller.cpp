@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "game/controller/GameViewController.h"
+#include "shell/daily/DailyInstaller.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/menu/MenuLayouts.h"
 #include "shell/table/GameTable.h"
@@ -69,8 +70,9 @@ EndWindowNeeds GameSceneInstaller::EndNeeds() const
 /// The table goes into the game view as the view is made, and connects the game to the menu and windows.
 GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
-    _table = std::make_unique<GameTable>(
-        GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows, *_needs.bridge}, view);
+    _table = std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
+                                                          *_needs.bridge, _daily->Calendar()},
+                                         view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();
     connections.backToMenu = [this] { _table->TopBar().BackToMenu(); };
@@ -82,6 +84,7 @@ GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 void GameSceneInstaller::Build(engine::Node& root)
 {
     auto& engine = _needs.engine;
+    _daily = std::make_unique<DailyInstaller>(engine);
     auto& scenes = engine.GetScenes();
     auto& windowsNode = root.AddChild("windows");
     windowsNode.AddComponent<engine::Canvas>().SetSortingOrder(10);

@@ -32,6 +32,8 @@ class IInterstitials;
 namespace shell
 {
 
+class DailyChallenge;
+class DailyInstaller;
 class GameTable;
 class InputManager;
 struct StartupProgress;
@@ -62,6 +64,7 @@ public:
         InputManager& input;
         StartupProgress& progress;
         bridge::Facade* bridge;
+        DailyChallenge* dailies;
     };
 
     explicit GameSceneInstaller(Needs needs);
@@ -88,6 +91,7 @@ private:
     Needs _needs;
     ViewsManager* _views = nullptr;
     WindowsManager* _windows = nullptr;
+    std::unique_ptr<DailyInstaller> _daily;
     std::unique_ptr<GameTable> _table;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/screens/BackButton.h"
+#include "shell/daily/DailyServices.h"
 #include "shell/startup/GameSceneInstaller.h"
 #include "shell/startup/InitializeScene.h"
 
@@ -26,8 +27,10 @@ ProjectInstaller::ProjectInstaller(engine::Engine& engine, bridge::Logger::Conso
                [this] {
                    return std::make_unique<bridge::NativeApi>(_engine.Services().java, _bridgeLogger, _engine.GetLog());
                }}),
+      _dailies(std::make_unique<DailyServices>(_bridge.Network(), _bridgeServices, engine.Services().files,
+                                               engine.GetLog())),
       _game(std::make_unique<GameSceneInstaller>(
-          GameSceneInstaller::Needs{engine, _theme, _backButton, _input, _progress, &_bridge}))
+          GameSceneInstaller::Needs{engine, _theme, _backButton, _input, _progress, &_bridge, &_dailies->Challenge()}))
 {
 }
 
@@ -47,7 +50,9 @@ void ProjectInstaller::Start()
     const InitializeScene::Needs needs{engine.GetTasks(),  engine.GetTweens(), engine.App(), engine.GetInput(),
                                        engine.GetScenes(), engine.Time(),      _progress,    _bannerHeight,
                                        &_bridge,           GameScene};
-    RegisterStartupScene(engine.GetScenes(), StartupScene, _theme, needs, StartupLoads{});
+    StartupLoads loads;
+    loads.background.emplace_back([this] { return _dailies->Challenge().Initialize(); });
+    RegisterStartupScene(engine.GetScenes(), StartupScene, _theme, needs, std::move(loads));
     engine.GetScenes().Load(StartupScene);
 }
 

@@ -25,6 +25,7 @@ class BackButton;
 namespace shell
 {
 
+class DailyServices;
 class GameSceneInstaller;
 
 /// The composition root of the whole run: it builds the objects that live as long as the game, in order,
@@ -64,6 +65,7 @@ private:
     bridge::Logger _bridgeLogger;
     bridge::EngineServices _bridgeServices;
     bridge::Facade _bridge;
+    std::unique_ptr<DailyServices> _dailies;
     std::unique_ptr<GameSceneInstaller> _game;
     bool _startupFinished = false;
     engine::Subscription _startupAnnounced;

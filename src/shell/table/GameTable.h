@@ -49,6 +49,7 @@ class WinSequence;
 namespace shell
 {
 
+class CalendarDataManager;
 class GameEntry;
 class InputManager;
 class ViewsManager;
@@ -68,6 +69,7 @@ public:
         ViewsManager& views;
         WindowsManager& windows;
         bridge::Facade& bridge;
+        CalendarDataManager& calendar;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
