@@ -98,6 +98,11 @@ void GameEntry::PrepareDaily(game::Daily daily, game::DailyGameContext context, 
     game->gameStartType = startType;
 }
 
+void GameEntry::StartDaily(std::int32_t seed)
+{
+    _manager.StartNewGame(seed);
+}
+
 void GameEntry::SetTutorialShowed()
 {
     _statistics.TutorialShowed.Set(true);

@@ -36,6 +36,7 @@ public:
     void PrepareSeed(std::int32_t seed) override;
     void StartSeed(std::int32_t seed) override;
     void PrepareDaily(game::Daily daily, game::DailyGameContext context, game::GameStartType startType) override;
+    void StartDaily(std::int32_t seed) override;
     void SetTutorialShowed() override;
     [[nodiscard]] int BestScore() override;
     [[nodiscard]] int BestTime() override;

@@ -40,6 +40,8 @@ public:
     virtual void StartSeed(std::int32_t seed) = 0;
     /// Makes the record of the day's daily deal with the calendar's flags and the way it starts.
     virtual void PrepareDaily(game::Daily daily, game::DailyGameContext context, game::GameStartType startType) = 0;
+    /// Deals the prepared daily game from its seed, whatever number the seed is.
+    virtual void StartDaily(std::int32_t seed) = 0;
 
     /// Books the guided tutorial as seen.
     virtual void SetTutorialShowed() = 0;

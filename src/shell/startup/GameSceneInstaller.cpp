@@ -19,7 +19,12 @@
 namespace shell
 {
 
-GameSceneInstaller::GameSceneInstaller(Needs needs) : _needs(needs) {}
+GameSceneInstaller::GameSceneInstaller(Needs needs)
+    : _needs(needs),
+      _daily(std::make_unique<DailyInstaller>(
+          DailyInstaller::Needs{needs.engine, needs.theme, needs.input, needs.dailies, needs.bridge}))
+{
+}
 
 GameSceneInstaller::~GameSceneInstaller() = default;
 
@@ -40,6 +45,7 @@ void GameSceneInstaller::Register(const std::string& name)
     RegisterNoMoreMovesWindowLayout(scenes, _needs.theme, [this] { return EndNeeds(); });
     RegisterTutorialWinWindowLayout(
         scenes, _needs.theme, [this] { return EndNeeds(); }, connections.settings);
+    _daily->Register();
     scenes.RegisterScene(name, [this](engine::Node& root) { Build(root); });
 }
 
@@ -76,6 +82,10 @@ GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();
     connections.backToMenu = [this] { _table->TopBar().BackToMenu(); };
+    _daily->connections.game = connections.game;
+    _daily->connections.audio = connections.audio;
+    _daily->connections.interstitialPopup = connections.interstitialPopup;
+    _daily->StartReminders(_table->Statistics());
     return GameView::Needs{connections.game, connections.backToMenu, connections.updateBoosters,
                            connections.resetCustomization};
 }
@@ -84,7 +94,6 @@ GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 void GameSceneInstaller::Build(engine::Node& root)
 {
     auto& engine = _needs.engine;
-    _daily = std::make_unique<DailyInstaller>(engine);
     auto& scenes = engine.GetScenes();
     auto& windowsNode = root.AddChild("windows");
     windowsNode.AddComponent<engine::Canvas>().SetSortingOrder(10);
@@ -100,7 +109,13 @@ void GameSceneInstaller::Build(engine::Node& root)
     gameView->SetSiblingIndex(0);
     auto* mainView = scenes.Instantiate(MainViewPath, root);
     mainView->SetSiblingIndex(1);
-    _views->SetViews({mainView->GetComponent<foundation::ViewBase>(), gameView->GetComponent<foundation::ViewBase>()});
+    _daily->connections.views = _views;
+    _daily->connections.windows = _windows;
+    std::vector<foundation::ViewBase*> views{mainView->GetComponent<foundation::ViewBase>(),
+                                             gameView->GetComponent<foundation::ViewBase>()};
+    if (auto* calendar = _daily->BuildView(root))
+        views.push_back(calendar);
+    _views->SetViews(std::move(views));
     _views->Initialize();
 }
 

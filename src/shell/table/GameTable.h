@@ -83,6 +83,7 @@ public:
     [[nodiscard]] game::GameManager& Manager() const { return *_manager; }
     [[nodiscard]] foundation::AudioProvider& Audio() { return _audio; }
     [[nodiscard]] game::GameViewController& TopBar() const { return *_topBar; }
+    [[nodiscard]] game::GameStatistics& Statistics() { return _statistics; }
 
 private:
     void BuildPiles(engine::Node& tableCanvas);

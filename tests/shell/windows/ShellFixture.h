@@ -43,6 +43,7 @@ public:
                         (context.isAlreadyWonDailyGame ? " won" : "") + (context.isRewardVideoGame ? " video" : "") +
                         (startType == game::GameStartType::Restart ? " restart" : ""));
     }
+    void StartDaily(std::int32_t seed) override { calls.push_back("start daily " + std::to_string(seed)); }
     void SetTutorialShowed() override { calls.emplace_back("tutorial showed"); }
     int BestScore() override { return bestScore; }
     int BestTime() override { return bestTime; }
