@@ -26,8 +26,9 @@ class ThemeBuilders;
 
 namespace game
 {
+class IGameResults;
 class IInterstitials;
-}
+} // namespace game
 
 namespace shell
 {
@@ -65,6 +66,7 @@ public:
         StartupProgress& progress;
         bridge::Facade* bridge;
         DailyChallenge* dailies;
+        game::IGameResults* results;
     };
 
     explicit GameSceneInstaller(Needs needs);

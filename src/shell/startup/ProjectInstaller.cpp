@@ -9,6 +9,7 @@
 #include "shell/daily/DailyServices.h"
 #include "shell/startup/GameSceneInstaller.h"
 #include "shell/startup/InitializeScene.h"
+#include "shell/table/ResultUpload.h"
 
 namespace shell
 {
@@ -27,10 +28,13 @@ ProjectInstaller::ProjectInstaller(engine::Engine& engine, bridge::Logger::Conso
                [this] {
                    return std::make_unique<bridge::NativeApi>(_engine.Services().java, _bridgeLogger, _engine.GetLog());
                }}),
+      _files(engine.Services().files),
       _dailies(std::make_unique<DailyServices>(_bridge.Network(), _bridgeServices, engine.Services().files,
                                                engine.GetLog())),
-      _game(std::make_unique<GameSceneInstaller>(
-          GameSceneInstaller::Needs{engine, _theme, _backButton, _input, _progress, &_bridge, &_dailies->Challenge()}))
+      _results(std::make_unique<ResultUpload>(backend::NetworkStats::Services{
+          _bridge.Network(), _files, _bridgeServices, _bridgeServices, _bridgeServices, engine.GetLog()})),
+      _game(std::make_unique<GameSceneInstaller>(GameSceneInstaller::Needs{
+          engine, _theme, _backButton, _input, _progress, &_bridge, &_dailies->Challenge(), _results.get()}))
 {
 }
 
@@ -52,6 +56,8 @@ void ProjectInstaller::Start()
                                        &_bridge,           GameScene};
     StartupLoads loads;
     loads.background.emplace_back([this] { return _dailies->Challenge().Initialize(); });
+    loads.background.emplace_back([this] { return _results->Initialize(); });
+    loads.sendPendingResults = [this] { _results->SendPending(); };
     RegisterStartupScene(engine.GetScenes(), StartupScene, _theme, needs, std::move(loads));
     engine.GetScenes().Load(StartupScene);
 }

@@ -5,6 +5,7 @@
 #include "bridge/services/Facade.h"
 #include "engine/core/Guid.h"
 #include "foundation/collections/SharedRandom.h"
+#include "foundation/io/LoadingBinary.h"
 #include "foundation/ui/BannerArea.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "shell/windows/InputManager.h"
@@ -27,6 +28,7 @@ namespace shell
 
 class DailyServices;
 class GameSceneInstaller;
+class ResultUpload;
 
 /// The composition root of the whole run: it builds the objects that live as long as the game, in order,
 /// registers the scenes and their layouts, and opens the start-up scene. It goes after the engine has shut
@@ -65,7 +67,9 @@ private:
     bridge::Logger _bridgeLogger;
     bridge::EngineServices _bridgeServices;
     bridge::Facade _bridge;
+    foundation::LoadingBinary _files;
     std::unique_ptr<DailyServices> _dailies;
+    std::unique_ptr<ResultUpload> _results;
     std::unique_ptr<GameSceneInstaller> _game;
     bool _startupFinished = false;
     engine::Subscription _startupAnnounced;

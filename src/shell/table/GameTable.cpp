@@ -61,8 +61,8 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
     _statistics.Initialize();
     _supplyLoading = _supply.Initialize();
     _gameReports = std::make_unique<game::GameReports>(
-        game::GameReportsLinks{_reports, _reports, _offline, _statistics, _customization, needs.engine.Services().clock,
-                               needs.engine.GetTasks(), _endWindows});
+        game::GameReportsLinks{_reports, _reports, needs.results, _statistics, _customization,
+                               needs.engine.Services().clock, needs.engine.GetTasks(), _endWindows});
     BuildPiles(*gameView.FindChild("table"));
     BuildController();
     BuildTopBar(*gameView.FindChild("topButtons"));

@@ -41,6 +41,7 @@ class GameInitializer;
 class GameManager;
 class GameReports;
 class GameViewController;
+class IGameResults;
 class PlayingCardPool;
 class SuitParticleEffect;
 class WinSequence;
@@ -70,6 +71,7 @@ public:
         WindowsManager& windows;
         bridge::Facade& bridge;
         CalendarDataManager& calendar;
+        game::IGameResults& results;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
