@@ -29,11 +29,15 @@ void DayView::SetData(int dayInMonth, DayData& dayData, bool isFuture, bool isAv
     _dayViewData = DayViewData{isAvailable, isFuture, dayInMonth, &dayData};
 }
 
+/// A cell with a day is named after it ("day5"), for whoever finds the day on the screen.
 void DayView::UpdateView()
 {
     GetNode().SetActive(_dayViewData.has_value());
-    if (_dayViewData)
-        _parts.dayText.SetText(std::to_string(_dayViewData->dayInMonth));
+    if (!_dayViewData)
+        return;
+    const auto number = std::to_string(_dayViewData->dayInMonth);
+    _parts.dayText.SetText(number);
+    GetNode().SetName("day" + number);
 }
 
 void DayView::UpdateImagesView()
