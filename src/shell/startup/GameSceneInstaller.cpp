@@ -1,5 +1,7 @@
 #include "shell/startup/GameSceneInstaller.h"
 
+#include "bridge/ads/AdsProvider.h"
+#include "bridge/nativeviews/NativeViewsManager.h"
 #include "bridge/services/Facade.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Canvas.h"
@@ -76,18 +78,27 @@ EndWindowNeeds GameSceneInstaller::EndNeeds() const
 /// The table goes into the game view as the view is made, and connects the game to the menu and windows.
 GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
-    _table = std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
-                                                          *_needs.bridge, _daily->Calendar(), *_needs.results},
-                                         view);
+    _table =
+        std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
+                                                     *_needs.bridge, *_needs.ads, _needs.results, _daily->Calendar()},
+                                    view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();
     connections.backToMenu = [this] { _table->TopBar().BackToMenu(); };
-    _daily->connections.game = connections.game;
-    _daily->connections.audio = connections.audio;
-    _daily->connections.interstitialPopup = connections.interstitialPopup;
-    _daily->StartReminders(_table->Statistics());
+    ConnectDaily();
     return GameView::Needs{connections.game, connections.backToMenu, connections.updateBoosters,
                            connections.resetCustomization};
+}
+
+/// The calendar reaches the table, the managers and the adverts; its reminders count the table's won deals.
+void GameSceneInstaller::ConnectDaily()
+{
+    auto& daily = _daily->connections;
+    daily = {_views,     _windows,        connections.game, connections.audio, connections.interstitialPopup,
+             _needs.ads, _needs.noAdsView};
+    if (!daily.interstitialPopup)
+        daily.interstitialPopup = connections.ads;
+    _daily->StartReminders(_table->Statistics());
 }
 
 /// The windows' canvas and its manager, then the views, each a root canvas of its own under the windows.
@@ -109,8 +120,6 @@ void GameSceneInstaller::Build(engine::Node& root)
     gameView->SetSiblingIndex(0);
     auto* mainView = scenes.Instantiate(MainViewPath, root);
     mainView->SetSiblingIndex(1);
-    _daily->connections.views = _views;
-    _daily->connections.windows = _windows;
     std::vector<foundation::ViewBase*> views{mainView->GetComponent<foundation::ViewBase>(),
                                              gameView->GetComponent<foundation::ViewBase>()};
     if (auto* calendar = _daily->BuildView(root))

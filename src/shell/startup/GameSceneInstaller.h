@@ -15,12 +15,14 @@ class Node;
 
 namespace bridge
 {
+class AdsProvider;
 class Facade;
-}
+} // namespace bridge
 
 namespace foundation
 {
 class BackButton;
+class INoAdsView;
 class ThemeBuilders;
 } // namespace foundation
 
@@ -65,8 +67,10 @@ public:
         InputManager& input;
         StartupProgress& progress;
         bridge::Facade* bridge;
+        bridge::AdsProvider* ads;
+        game::IGameResults& results;
         DailyChallenge* dailies;
-        game::IGameResults* results;
+        foundation::INoAdsView* noAdsView;
     };
 
     explicit GameSceneInstaller(Needs needs);
@@ -89,6 +93,7 @@ private:
     [[nodiscard]] MainMenuController::Needs MenuNeeds() const;
     [[nodiscard]] EndWindowNeeds EndNeeds() const;
     GameView::Needs BuildTable(engine::Node& view);
+    void ConnectDaily();
 
     Needs _needs;
     ViewsManager* _views = nullptr;

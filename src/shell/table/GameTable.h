@@ -13,11 +13,14 @@
 #include "game/save/GameDataLoader.h"
 #include "game/save/LastGameDataLoader.h"
 #include "game/statistics/GameStatistics.h"
+#include "shell/ads/AdsInterstitials.h"
 #include "shell/table/BridgeGameReports.h"
 #include "shell/table/DefaultCustomization.h"
 #include "shell/table/EndWindows.h"
 #include "shell/table/OfflineServices.h"
+#include "shell/table/RemoteValues.h"
 #include "shell/table/SettingsSwitches.h"
+#include "shell/table/TableAudio.h"
 
 #include <memory>
 #include <optional>
@@ -25,6 +28,11 @@
 namespace engine
 {
 class Engine;
+}
+
+namespace bridge
+{
+class AdsProvider;
 }
 
 namespace foundation
@@ -35,15 +43,15 @@ class ThemeBuilders;
 namespace game
 {
 class AutoSolver;
+class IGameResults;
 class CardMover;
 class GameController;
 class GameInitializer;
 class GameManager;
 class GameReports;
 class GameViewController;
-class IGameResults;
 class PlayingCardPool;
-class SuitParticleEffect;
+class SuitParticleEffectPool;
 class WinSequence;
 } // namespace game
 
@@ -70,8 +78,9 @@ public:
         ViewsManager& views;
         WindowsManager& windows;
         bridge::Facade& bridge;
-        CalendarDataManager& calendar;
+        bridge::AdsProvider& ads;
         game::IGameResults& results;
+        CalendarDataManager& calendar;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
@@ -98,8 +107,11 @@ private:
     OfflineServices _offline;
     DefaultCustomization _customization;
     BridgeGameReports _reports;
+    AdsInterstitials _interstitials;
     EndWindows _endWindows;
     foundation::AudioProvider _audio;
+    RemoteValues _remote;
+    TableAudio _tableAudio;
     foundation::VibrationController _vibration;
     foundation::FoundationSoundManager _foundationSound;
     foundation::LoadingBinary _files;
@@ -112,7 +124,7 @@ private:
     game::GameHistory _history{0};
     game::CurrentGameStep _step;
     game::GameTableNodes _nodes;
-    std::unique_ptr<foundation::Pool<game::SuitParticleEffect*>> _effects;
+    std::unique_ptr<game::SuitParticleEffectPool> _effects;
     std::unique_ptr<game::CardMover> _mover;
     std::unique_ptr<game::PlayingCardPool> _cards;
     std::unique_ptr<game::GameInitializer> _initializer;

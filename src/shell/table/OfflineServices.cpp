@@ -8,11 +8,6 @@ engine::Task<std::optional<game::LevelConfiguration>> OfflineServices::LoadDataP
     co_return std::nullopt;
 }
 
-engine::Task<bool> OfflineServices::ShowInterstitialAsync(std::string placement)
-{
-    co_return false;
-}
-
 foundation::ViewType OfflineServices::OpenedFrom(const game::GameInfo& gameInfo) const
 {
     return foundation::ViewType::MainMenu;

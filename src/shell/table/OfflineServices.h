@@ -1,10 +1,8 @@
 #pragma once
 
-#include "foundation/audio/IAdsShowing.h"
 #include "game/boosters/IBoosterUsage.h"
 #include "game/controller/IBoosterViews.h"
 #include "game/controller/IGameScreens.h"
-#include "game/controller/IInterstitials.h"
 #include "game/controller/IRecycleInterstitial.h"
 #include "game/deals/LevelConfiguration.h"
 #include "game/end/IWinServices.h"
@@ -14,14 +12,13 @@ namespace shell
 
 /// What the table's later companions answer while the game plays on its own, without the publisher's
 /// adverts, the backend or those companions themselves: no deal configuration (random deals), unlimited
-/// boosters and no booster buttons, no gift, no adverts, no tutorial. Each companion that arrives takes its part over.
+/// boosters and no booster buttons, no gift, no recycle interstitial and no tutorial. Each
+/// companion that arrives takes its part over.
 class OfflineServices final : public game::ILevelConfigSource,
                               public game::IBoosterUsage,
                               public game::IBoosterViews,
                               public game::IGiftCheck,
-                              public game::IInterstitials,
                               public game::IRecycleInterstitial,
-                              public foundation::IAdsShowing,
                               public game::ITutorialExit
 {
 public:
@@ -36,11 +33,8 @@ public:
 
     void CheckForGift() override {}
 
-    engine::Task<bool> ShowInterstitialAsync(std::string placement) override;
     void ResetCounter() override {}
     void SetInterstitialPosition(const game::GameInfo& gameInfo) override {}
-    [[nodiscard]] bool AdsShowing() const override { return false; }
-    engine::Event<bool>& AdsShowingChanged() override { return _adsShowingChanged; }
 
     [[nodiscard]] foundation::ViewType OpenedFrom(const game::GameInfo& gameInfo) const override;
     void AfterLeaving(const game::GameInfo& gameInfo) override {}
@@ -48,7 +42,6 @@ public:
 
 private:
     engine::Event<game::BoosterType> _boosterUsed;
-    engine::Event<bool> _adsShowingChanged;
 };
 
 } // namespace shell
