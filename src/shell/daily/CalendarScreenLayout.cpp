@@ -239,13 +239,13 @@ void Build(engine::Node& root, const CalendarLayoutNeeds& needs)
     Play(theme, needs, root, built);
     auto& parts = root.AddComponent<CalendarParts>(std::move(built));
     auto& b = parts._built;
-    auto* views = &needs.view;
-    auto& swipe = root.AddComponent<SwipeController>(needs.input, [views, &parts] {
-        auto& input = views->inputManager;
-        const bool turning = parts.grid && parts.grid->Turning();
-        const bool calm = input.Unlocked() || (turning && input.Blocker() == 1);
-        return calm && !views->windowsManager.OpenedSomeWindow() && !(parts.controller && parts.controller->Starting());
-    });
+    // A swipe turns the month only while nothing else goes on: no window, no other flow's lock, no game starting.
+    auto& swipe = root.AddComponent<SwipeController>(
+        needs.input, [&input = needs.view.inputManager, &windows = needs.view.windowsManager, &parts] {
+            const bool turning = parts.grid && parts.grid->Turning();
+            const bool calm = input.Unlocked() || (turning && input.Blocker() == 1);
+            return calm && !windows.OpenedSomeWindow() && !(parts.controller && parts.controller->Starting());
+        });
     parts.grid = std::make_unique<MonthViewController>(
         MonthViewController::Needs{needs.controller.calendarDataManager, needs.view.inputManager, needs.view.tasks,
                                    needs.controller.clock, needs.controller.audio},

@@ -1,10 +1,13 @@
 #include "engine/core/DateTime.h"
 #include "foundation/io/LoadingBinary.h"
+#include "game/boosters/IBoosterUsage.h"
+#include "game/statistics/GameStatistics.h"
 #include "shell/daily/CalendarDataLoader.h"
 #include "shell/daily/CalendarDataManager.h"
 #include "shell/daily/CalendarMonth.h"
 #include "shell/daily/RewardTrophyType.h"
 #include "support/FakeServices.h"
+#include "support/ManualClock.h"
 #include "support/RecordingLog.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +182,50 @@ TEST_F(CalendarStoreTest, TheStartHookSeedsTheFirstMonthsWithoutWriting)
     EXPECT_EQ(store.GetCalendarData(2022, 4).GetDay(1).seed, 1);
     EXPECT_EQ(store.GetCalendarData(2022, 4).DayCount(), 30U);
     EXPECT_TRUE(files.files.empty());
+}
+
+} // namespace
+} // namespace shell
+
+namespace shell
+{
+namespace
+{
+
+struct NoBoosters final : game::IBoosterUsage
+{
+    engine::Event<game::BoosterType>& OnBoosterUsed() override { return used; }
+    std::int32_t StoredCount(game::BoosterType) override { return -1; }
+    engine::Event<game::BoosterType> used;
+};
+
+TEST_F(CalendarStoreTest, WinningEveryDayOfAMonthCountsEachTrophyOnceAndTheRecountAgrees)
+{
+    using namespace std::chrono;
+    support::MemoryPreferences preferences;
+    support::ManualClock clock; // 28 March 2026
+    NoBoosters boosters;
+    game::GameStatistics statistics(preferences, boosters, store, clock);
+    statistics.Initialize();
+    for (unsigned day = 1; day <= 28; ++day)
+    {
+        const auto date = 2026y / February / std::chrono::day{day};
+        if (!store.IsDayCompleted(date)) // the win sequence's own test
+            statistics.UpdateTrophiesCounters(date, store.SetCompletedDay(date));
+    }
+    EXPECT_EQ(statistics.BronzeTrophyCounter.Value(), 1);
+    EXPECT_EQ(statistics.SilverTrophyCounter.Value(), 1);
+    EXPECT_EQ(statistics.GoldTrophyCounter.Value(), 1);
+
+    // A later first run with these files counts the same from the calendar alone.
+    support::MemoryPreferences fresh;
+    CalendarDataManager again(loader);
+    game::GameStatistics recount(fresh, boosters, again, clock);
+    recount.Initialize();
+    EXPECT_EQ(recount.BronzeTrophyCounter.Value(), 1);
+    EXPECT_EQ(recount.SilverTrophyCounter.Value(), 1);
+    EXPECT_EQ(recount.GoldTrophyCounter.Value(), 1);
+    EXPECT_FALSE(files.Exists("Games/Calendar/2026-1.dat")) << "the recount makes no month";
 }
 
 } // namespace
