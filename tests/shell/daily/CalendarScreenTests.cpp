@@ -4,6 +4,7 @@
 #include "foundation/ads/INoAdsView.h"
 #include "foundation/ads/IRewardedAds.h"
 #include "foundation/io/LoadingBinary.h"
+#include "foundation/notifications/LocalNotificationsStarter.h"
 #include "foundation/prefs/PrefsDateTime.h"
 #include "shell/daily/CalendarDataLoader.h"
 #include "shell/daily/CalendarDataManager.h"
@@ -11,10 +12,12 @@
 #include "shell/daily/CalendarLayouts.h"
 #include "shell/daily/CalendarScreenView.h"
 #include "shell/daily/DailyChallenge.h"
+#include "shell/daily/DailyPush.h"
 #include "shell/daily/SwipeController.h"
 #include "shell/daily/TrophyRewardPopup.h"
 #include "support/FakeServices.h"
 #include "support/ManualClock.h"
+#include "support/ScheduledNotifications.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,11 @@ public:
     int noAds = 0;
 };
 
+struct Completed final : foundation::ICompletedDeals
+{
+    int DealsCompleted() override { return 5; }
+};
+
 /// The calendar view as the game builds it, over the store, the hand-turned clock on 28 March 2026 and the
 /// recording game and adverts; the onboarding was seen already.
 class CalendarScreen : public testing::ShellFixture
@@ -64,13 +72,15 @@ protected:
     CalendarScreen()
     {
         preferences.SetInt("was-shown-onboarding", 1);
+        notifications.Initialize();
+        reminders.Initialize();
         auto needs = [this] {
             return CalendarLayoutNeeds{theme,
                                        pictures,
                                        rawInput,
                                        CalendarScreenController::Needs{
                                            loop.tasks, clock, texts, store, *viewsManager, *windows, inputManager,
-                                           dailies, dailyPush, &game, &videos, &videos, nullptr, &adverts, nullptr},
+                                           dailies, push.value, &game, &videos, &videos, &reminders, &adverts, nullptr},
                                        CalendarScreenView::Needs{loop.tasks, loop.tweens, preferences, inputManager,
                                                                  *viewsManager, *windows, nullptr, nullptr},
                                        7};
@@ -133,7 +143,13 @@ protected:
     CalendarDataLoader loader{binary, log};
     CalendarDataManager store{loader};
     DailyChallenge dailies{[](float, auto completion) { completion(std::nullopt); }};
-    foundation::PrefsDateTime dailyPush{preferences, clock, "daily-push", engine::DateTime()};
+    DailyPushDate push{preferences, clock};
+    support::ScheduledNotifications platform;
+    engine::Application application;
+    foundation::LocalNotificationsManager notifications{platform, clock, application};
+    Completed completed;
+    foundation::GiftNotificationHelper gift{completed, notifications, texts, clock};
+    foundation::LocalNotificationsStarter reminders{notifications, gift, push, texts, clock, application};
     RecordingVideos videos;
     CalendarScreenView* calendar = nullptr;
 };
@@ -153,7 +169,28 @@ TEST_F(CalendarScreen, OpensOnTodayWithItsProgressAndPlaysItAfterTheInterstitial
     EXPECT_EQ(game.calls.back(), "start daily 20260328");
     EXPECT_EQ(viewsManager->ActiveView()->GetViewType(), foundation::ViewType::Game);
     EXPECT_TRUE(inputManager.Unlocked());
-    EXPECT_EQ(dailyPush.Value().Date(), 2026y / 3 / 28) << "Play on the current month books today";
+    EXPECT_EQ(push.value.Value().Date(), 2026y / 3 / 28) << "Play on the current month books today";
+}
+
+TEST_F(CalendarScreen, PlayOnTheCurrentMonthMovesTheDailyReminderToTomorrowOnlyOnce)
+{
+    using engine::DateTime;
+    auto fireTime = [this] {
+        return DateTime::FromSysTime(time_point_cast<DateTime::Ticks>(platform.scheduled.at(100).fireTime));
+    };
+    EXPECT_EQ(fireTime(), DateTime::FromParts(2026, 3, 28, 17, 35, 0)) << "due today before any Play";
+    Open({false, false, false});
+    Click("prevMonthButton");
+    Click("playButton");
+    EXPECT_EQ(fireTime(), DateTime::FromParts(2026, 3, 28, 17, 35, 0)) << "Play on a past month books nothing";
+    Open({false, false, false});
+    Click("nextMonthButton");
+    Click("playButton");
+    EXPECT_EQ(fireTime(), DateTime::FromParts(2026, 3, 29, 17, 35, 0));
+    platform.scheduled.erase(100);
+    Open({false, false, false});
+    Click("playButton");
+    EXPECT_FALSE(platform.scheduled.contains(100)) << "a second Play the same day changes nothing";
 }
 
 TEST_F(CalendarScreen, AFutureDayWantsTheVideoAndAWonDayIsReplayed)
