@@ -80,7 +80,7 @@ engine::Sequence DayView::ShowStarTween()
     show.AppendCallback([&star] { star.SetActive(true); });
     show.Append(engine::Scale(_tweens, star.Rect(), 1.0F, STAR_SHOW_DURATION)
                     .From(glm::vec3(STAR_SHOW_START_SIZE))
-                    .SetEase(engine::Ease::InOutSine));
+                    .SetEase(STAR_SHOW_EASE));
     show.SetTarget(GetNode().Watch());
     return show;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "shell/daily/DayData.h"
 
@@ -40,6 +41,7 @@ public:
     static constexpr double STAR_SHOW_DURATION = 0.1;
     static constexpr float JUMP_SIZE = 1.2F;
     static constexpr double JUMP_TIME = 0.15;
+    static constexpr engine::Ease STAR_SHOW_EASE = engine::Ease::InOutSine;
     static constexpr glm::vec4 UnavailableDayTextColor{1, 1, 1, 127.0F / 255.0F};
     static constexpr glm::vec4 AvailableDayTextColor{1, 1, 1, 1};
 

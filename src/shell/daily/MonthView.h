@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/async/Task.h"
-#include "engine/core/Event.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "shell/daily/CalendarMonth.h"

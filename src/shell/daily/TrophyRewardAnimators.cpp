@@ -19,19 +19,17 @@ void ContentAnimator::PrepareToShow()
 engine::Sequence ContentAnimator::Show()
 {
     auto show = _tweens.NewSequence();
-    show.Append(
-        engine::Fade(_tweens, _backgroundCanvasGroup, 1, FADING_BACKGROUND_TIME).SetEase(engine::Ease::InOutSine));
-    show.Append(engine::Fade(_tweens, _contentCanvasGroup, 1, FADE_IN_CONTENT_TIME).SetEase(engine::Ease::InOutSine));
+    show.Append(engine::Fade(_tweens, _backgroundCanvasGroup, 1, FADING_BACKGROUND_TIME).SetEase(FADING_EASE));
+    show.Append(engine::Fade(_tweens, _contentCanvasGroup, 1, FADE_IN_CONTENT_TIME).SetEase(FADING_EASE));
     return show;
 }
 
 engine::Sequence ContentAnimator::Hide()
 {
     auto hide = _tweens.NewSequence();
-    hide.Append(engine::Fade(_tweens, _contentCanvasGroup, 0, FADE_OUT_CONTENT_TIME).SetEase(engine::Ease::InOutSine));
-    hide.Insert(
-        FADE_OUT_BACKGROUND_DELAY,
-        engine::Fade(_tweens, _backgroundCanvasGroup, 0, FADING_BACKGROUND_TIME).SetEase(engine::Ease::InOutSine));
+    hide.Append(engine::Fade(_tweens, _contentCanvasGroup, 0, FADE_OUT_CONTENT_TIME).SetEase(FADING_EASE));
+    hide.Insert(FADE_OUT_BACKGROUND_DELAY,
+                engine::Fade(_tweens, _backgroundCanvasGroup, 0, FADING_BACKGROUND_TIME).SetEase(FADING_EASE));
     return hide;
 }
 
@@ -112,9 +110,8 @@ engine::Sequence TrophyAnimator::Hide(engine::Node& target)
         _parts.cupViewCanvas.SetSortingOrder(CANVAS_SORTING_ORDER);
         _parts.cupViewGroup.SetIgnoreParentGroups(true);
     });
-    hide.Append(
-        engine::Move(_tweens, rect, targetRect.Position(), TROPHY_HIDE_MOVE_TIME).SetEase(engine::Ease::InOutSine));
-    hide.Join(engine::Scale(_tweens, rect, scale, TROPHY_HIDE_MOVE_TIME).SetEase(engine::Ease::InOutSine));
+    hide.Append(engine::Move(_tweens, rect, targetRect.Position(), TROPHY_HIDE_MOVE_TIME).SetEase(TROPHY_HIDE_EASE));
+    hide.Join(engine::Scale(_tweens, rect, scale, TROPHY_HIDE_MOVE_TIME).SetEase(TROPHY_HIDE_EASE));
     return hide;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
 #include <glm/vec3.hpp>
@@ -27,6 +28,7 @@ public:
     static constexpr double FADE_IN_CONTENT_TIME = 0.05;
     static constexpr double FADE_OUT_CONTENT_TIME = 0.1;
     static constexpr double FADE_OUT_BACKGROUND_DELAY = 0.25;
+    static constexpr engine::Ease FADING_EASE = engine::Ease::InOutSine;
 
     ContentAnimator(engine::Tweens& tweens, engine::CanvasGroup& background, engine::CanvasGroup& content)
         : _tweens(tweens), _backgroundCanvasGroup(background), _contentCanvasGroup(content)
@@ -88,6 +90,7 @@ public:
     static constexpr double TROPHY_SHOW_SIZE_TIME = 0.35;
     static constexpr double TROPHY_FADE_IN_TIME = 0.05;
     static constexpr double TROPHY_HIDE_MOVE_TIME = 0.35;
+    static constexpr engine::Ease TROPHY_HIDE_EASE = engine::Ease::InOutSine;
 
     struct Parts
     {
