@@ -1,5 +1,7 @@
 #include "shell/startup/GameSceneInstaller.h"
 
+#include "bridge/ads/AdsProvider.h"
+#include "bridge/nativeviews/NativeViewsManager.h"
 #include "bridge/services/Facade.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Canvas.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "game/controller/GameViewController.h"
+#include "shell/daily/DailyInstaller.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/menu/MenuLayouts.h"
 #include "shell/table/GameTable.h"
@@ -19,7 +22,10 @@
 namespace shell
 {
 
-GameSceneInstaller::GameSceneInstaller(Needs needs) : _needs(needs)
+GameSceneInstaller::GameSceneInstaller(Needs needs)
+    : _needs(needs),
+      _daily(std::make_unique<DailyInstaller>(
+          DailyInstaller::Needs{needs.engine, needs.theme, needs.input, needs.dailies, needs.bridge}))
 {
     // The first screen is chosen at the end of start-up, when the table and its statistics stand.
     if (_needs.bridge)
@@ -46,6 +52,7 @@ void GameSceneInstaller::Register(const std::string& name)
     RegisterNoMoreMovesWindowLayout(scenes, _needs.theme, [this] { return EndNeeds(); });
     RegisterTutorialWinWindowLayout(
         scenes, _needs.theme, [this] { return EndNeeds(); }, connections.settings);
+    _daily->Register();
     scenes.RegisterScene(name, [this](engine::Node& root) { Build(root); });
 }
 
@@ -76,14 +83,27 @@ EndWindowNeeds GameSceneInstaller::EndNeeds() const
 /// The table goes into the game view as the view is made, and connects the game to the menu and windows.
 GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
-    _table = std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
-                                                          *_needs.bridge, *_needs.ads, _needs.results},
-                                         view);
+    _table =
+        std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
+                                                     *_needs.bridge, *_needs.ads, _needs.results, _daily->Calendar()},
+                                    view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();
     connections.backToMenu = [this] { _table->TopBar().BackToMenu(); };
+    ConnectDaily();
     return GameView::Needs{connections.game, connections.backToMenu, connections.updateBoosters,
                            connections.resetCustomization};
+}
+
+/// The calendar reaches the table, the managers and the adverts; its reminders count the table's won deals.
+void GameSceneInstaller::ConnectDaily()
+{
+    auto& daily = _daily->connections;
+    daily = {_views,     _windows,        connections.game, connections.audio, connections.interstitialPopup,
+             _needs.ads, _needs.noAdsView};
+    if (!daily.interstitialPopup)
+        daily.interstitialPopup = connections.ads;
+    _daily->StartReminders(_table->Statistics());
 }
 
 /// The felt under every view, so that a fade between two views, and a window shown while none is active (the
@@ -117,7 +137,11 @@ void GameSceneInstaller::Build(engine::Node& root)
     gameView->SetSiblingIndex(0);
     auto* mainView = scenes.Instantiate(MainViewPath, root);
     mainView->SetSiblingIndex(1);
-    _views->SetViews({mainView->GetComponent<foundation::ViewBase>(), gameView->GetComponent<foundation::ViewBase>()});
+    std::vector<foundation::ViewBase*> views{mainView->GetComponent<foundation::ViewBase>(),
+                                             gameView->GetComponent<foundation::ViewBase>()};
+    if (auto* calendar = _daily->BuildView(root))
+        views.push_back(calendar);
+    _views->SetViews(std::move(views));
     _views->Initialize();
 }
 

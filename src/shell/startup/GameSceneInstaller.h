@@ -22,6 +22,7 @@ class Facade;
 namespace foundation
 {
 class BackButton;
+class INoAdsView;
 class ThemeBuilders;
 } // namespace foundation
 
@@ -34,6 +35,8 @@ class IInterstitials;
 namespace shell
 {
 
+class DailyChallenge;
+class DailyInstaller;
 class GameTable;
 class IFirstLaunch;
 class InputManager;
@@ -67,6 +70,8 @@ public:
         bridge::Facade* bridge;
         bridge::AdsProvider* ads;
         game::IGameResults& results;
+        DailyChallenge* dailies;
+        foundation::INoAdsView* noAdsView;
     };
 
     explicit GameSceneInstaller(Needs needs);
@@ -90,10 +95,12 @@ private:
     [[nodiscard]] MainMenuController::Needs MenuNeeds() const;
     [[nodiscard]] EndWindowNeeds EndNeeds() const;
     GameView::Needs BuildTable(engine::Node& view);
+    void ConnectDaily();
 
     Needs _needs;
     ViewsManager* _views = nullptr;
     WindowsManager* _windows = nullptr;
+    std::unique_ptr<DailyInstaller> _daily;
     std::unique_ptr<GameTable> _table;
     std::unique_ptr<IFirstLaunch> _firstLaunch;
 };

@@ -58,6 +58,7 @@ class WinSequence;
 namespace shell
 {
 
+class CalendarDataManager;
 class GameEntry;
 class InputManager;
 class ViewsManager;
@@ -79,6 +80,7 @@ public:
         bridge::Facade& bridge;
         bridge::AdsProvider& ads;
         game::IGameResults& results;
+        CalendarDataManager& calendar;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
