@@ -237,7 +237,7 @@ std::optional<shell::TableQuery> Driver::Table(const NodeQuery& query) const
     const auto* table = _shell->Game().Table();
     if (!table)
         return std::nullopt;
-    return shell::TableQuery(table->Controller(),
+    return shell::TableQuery(table->Controller(), table->Boosters().Display(),
                              [&query](const engine::Node& node) { return query.ScreenRect(node); });
 }
 
@@ -330,7 +330,7 @@ Json Driver::State(std::string_view)
             {"locked", !_shell->Input().Unlocked()},
             {"game", tableQuery ? tableQuery->Game() : Json(nullptr)},
             {"piles", tableQuery ? tableQuery->Piles() : Json::object()},
-            {"hint", nullptr}};
+            {"hint", tableQuery ? tableQuery->Hint() : Json(nullptr)}};
 }
 
 } // namespace app

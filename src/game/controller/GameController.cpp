@@ -28,6 +28,7 @@
 #include "game/model/PlayingCard.h"
 #include "game/model/PoolPile.h"
 #include "game/model/SuitPile.h"
+#include "game/search/HintFinder.h"
 #include "game/search/Searcher.h"
 #include "game/statistics/GameStatistics.h"
 
@@ -510,6 +511,42 @@ std::vector<PlayingCard*> GameController::GetCardsThatWillMove(int suitIndex, in
             return {suitPile->Top()};
     throw std::runtime_error(fmt::format("Not found card by card info {}-{}.\nCard in byte = {}.", NameOf(wanted.suit),
                                          rank, DeckHelper::CardToByte(suitIndex, rank)));
+}
+
+engine::Task<FoundMove> GameController::FindMove()
+{
+    const auto game = CurrentGame();
+    if (!game || !game->searcher)
+        co_return FoundMove{};
+    const auto hint = co_await HintFinder::FindMove(game->searcher, Snapshot());
+    if (!hint.found)
+        co_return FoundMove{};
+    FoundMove move{true, {}, &PileOf(hint.from), &PileOf(hint.to)};
+    for (const auto& card : hint.cards)
+        move.cards.push_back(CardIn(*move.from, card));
+    co_return move;
+}
+
+ICardContainer& GameController::PileOf(PileRef pile) const
+{
+    switch (pile.kind)
+    {
+    case PileKind::Stock: return _piles.deckOfCards;
+    case PileKind::Waste: return _piles.poolPile;
+    case PileKind::Foundation: return *_piles.suitPiles.at(static_cast<std::size_t>(pile.index));
+    case PileKind::Column:
+    case PileKind::None: break;
+    }
+    return *_piles.cardStacks.at(static_cast<std::size_t>(pile.index));
+}
+
+PlayingCard* GameController::CardIn(ICardContainer& pile, Card card)
+{
+    const auto& cards = pile.PlayingCards();
+    const auto found = std::ranges::find_if(cards, [card](const PlayingCard* each) { return each->GetCard() == card; });
+    if (found == cards.end())
+        throw std::runtime_error(fmt::format("The hint's card {} is not in its pile.", card.GetShortSpriteName()));
+    return *found;
 }
 
 TableSnapshot GameController::Snapshot() const

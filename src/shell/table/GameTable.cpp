@@ -24,6 +24,7 @@
 #include "game/end/WinSequence.h"
 #include "game/model/CardStack.h"
 #include "game/model/DeckOfCards.h"
+#include "game/model/PlayingCard.h"
 #include "game/model/PlayingCardPool.h"
 #include "game/model/PlayingCardTemplate.h"
 #include "game/model/PoolPile.h"
@@ -49,10 +50,12 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
       _audio(_switches, _offline),
       _vibration(needs.engine.Services().vibration, _switches, _endWindows),
       _foundationSound(_audio),
+      _remote(needs.bridge),
+      _boosterManager(game::BoosterFactory(needs.engine.Services().preferences, _remote), _audio),
       _files(needs.engine.Services().files),
       _dataLoader(_files, needs.engine.GetLog()),
       _savedGame(_dataLoader),
-      _statistics(needs.engine.Services().preferences, _offline, _offline, needs.engine.Services().clock),
+      _statistics(needs.engine.Services().preferences, _boosterManager, _offline, needs.engine.Services().clock),
       _supply(needs.engine.Services().preferences, _files, needs.engine.GetLog(), _offline,
               needs.engine.Services().clock.RandomSeed())
 {
@@ -65,6 +68,7 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
     BuildPiles(*gameView.FindChild("table"));
     BuildController();
     BuildTopBar(*gameView.FindChild("topButtons"));
+    _boosterBar->Build(*gameView.FindChild("topButtons"), {*_controller, *_gameReports, *_touchInput});
     BuildManager();
     _entry = std::make_unique<GameEntry>(*_manager, *_controller, _savedGame, _statistics);
 }
@@ -88,6 +92,30 @@ void GameTable::BuildPiles(engine::Node& tableCanvas)
         return &game::PlayingCardTemplate::Build(_nodes.cards->AddChild("card"), _needs.engine.GetTweens(), picture);
     });
     _initializer = std::make_unique<game::GameInitializer>(*_cards, _customization);
+    _boosterBar = std::make_unique<BoosterBar>(
+        BoosterBar::Needs{engine, _needs.theme, _needs.input, _offline, _offline, _record, _remote, _boosterManager,
+                          _history},
+        *_nodes.frontContainer,
+        [this](engine::Node& parent, const game::PlayingCard& original, bool face) -> game::PlayingCard& {
+            return CopyCard(parent, original, face);
+        });
+}
+
+/// A card for the hint's demonstration: the look of the original, but it takes no touches.
+game::PlayingCard& GameTable::CopyCard(engine::Node& parent, const game::PlayingCard& original, bool face)
+{
+    auto& pictures = _needs.engine.GetPictures();
+    auto& copy = game::PlayingCardTemplate::Build(
+        parent.AddChild("phantom"), _needs.engine.GetTweens(),
+        [&pictures](const std::string& name) { return name.empty() ? nullptr : pictures.Get(name); });
+    copy.SetCard(original.GetCard());
+    copy.UpdateCardFaceSprite(_customization.Face(original.GetCard().GetShortSpriteName()));
+    copy.UpdateCardBackSprite(_customization.Back());
+    copy.SetVisibleFaceSilent(face);
+    copy.UpdateView();
+    copy.SetInteractable(false);
+    copy.CardTransform().SetPosition(original.CardTransform().Position());
+    return copy;
 }
 
 /// The piles on their places, the auto-solve button under the columns, and the controller over them.
@@ -117,20 +145,20 @@ void GameTable::BuildController()
     _controller = &_nodes.table->AddComponent<game::GameController>(
         game::TablePiles{stock, stacks, waste, suits},
         game::GameControllerLinks{engine.GetTasks(), tweens, _record, _savedGame, _statistics, *_gameReports, _offline,
-                                  _offline, _history, _needs.input, _endWindows, _offline, _audio, _vibration,
-                                  _foundationSound, *_mover, _step, autoSolve});
+                                  _boosterBar->Display(), _history, _needs.input, _endWindows, _offline, _audio,
+                                  _vibration, _foundationSound, *_mover, _step, autoSolve});
     auto& skip = ThemeBuilders::Fill(*_nodes.table, "skip");
     auto& skipGroup = skip.AddComponent<engine::CanvasGroup>();
     auto& end = _nodes.table->AddComponent<game::GameEndController>(
         engine.GetTasks(), tweens, engine.GetInput(), _customization, _audio, _nodes.stock->Rect(), skipGroup);
-    _autoSolver =
-        std::make_unique<game::AutoSolver>(engine.GetTasks(), *_controller, autoSolve, _needs.input, _offline, _audio);
+    _autoSolver = std::make_unique<game::AutoSolver>(engine.GetTasks(), *_controller, autoSolve, _needs.input,
+                                                     _boosterBar->Display(), _audio);
     _winSequence = std::make_unique<game::WinSequence>(
         game::WinSequenceLinks{engine.GetTasks(), *_controller, _record, _statistics, _offline, _offline, *_gameReports,
                                _savedGame, _needs.input, end, autoSolve, _needs.views, _endWindows});
-    _nodes.table->AddComponent<game::GameInputController>(engine.GetInput(), engine.GetEventSystem(),
-                                                          *_nodes.table->GetComponentInParents<engine::Canvas>(),
-                                                          *_controller, _needs.input, _endWindows);
+    _touchInput = &_nodes.table->AddComponent<game::GameInputController>(
+        engine.GetInput(), engine.GetEventSystem(), *_nodes.table->GetComponentInParents<engine::Canvas>(),
+        *_controller, _needs.input, _endWindows);
 }
 
 /// Moves, score and time along the top between the way back and the settings, the deal's number under them.
@@ -168,8 +196,8 @@ void GameTable::BuildTopBar(engine::Node& topButtons)
 void GameTable::BuildManager()
 {
     _manager = &_nodes.table->AddComponent<game::GameManager>(
-        game::GameManagerLinks{_needs.engine.GetTasks(), _record, *_topBar, *_initializer, *_controller, _offline,
-                               _needs.views, _supply, _offline, _reports, _reports, *_gameReports});
+        game::GameManagerLinks{_needs.engine.GetTasks(), _record, *_topBar, *_initializer, *_controller,
+                               _boosterManager, _needs.views, _supply, _offline, _reports, _reports, *_gameReports});
 }
 
 } // namespace shell

@@ -5,6 +5,7 @@
 #include "foundation/audio/VibrationController.h"
 #include "foundation/io/LoadingBinary.h"
 #include "foundation/pools/Pool.h"
+#include "game/boosters/BoosterManager.h"
 #include "game/controller/CurrentGameStep.h"
 #include "game/controller/GameHistory.h"
 #include "game/controller/GameRecord.h"
@@ -13,10 +14,12 @@
 #include "game/save/GameDataLoader.h"
 #include "game/save/LastGameDataLoader.h"
 #include "game/statistics/GameStatistics.h"
+#include "shell/table/BoosterBar.h"
 #include "shell/table/BridgeGameReports.h"
 #include "shell/table/DefaultCustomization.h"
 #include "shell/table/EndWindows.h"
 #include "shell/table/OfflineServices.h"
+#include "shell/table/RemoteNumbers.h"
 #include "shell/table/SettingsSwitches.h"
 
 #include <memory>
@@ -38,6 +41,7 @@ class AutoSolver;
 class CardMover;
 class GameController;
 class GameInitializer;
+class GameInputController;
 class GameManager;
 class GameReports;
 class GameViewController;
@@ -81,12 +85,14 @@ public:
     [[nodiscard]] game::GameManager& Manager() const { return *_manager; }
     [[nodiscard]] foundation::AudioProvider& Audio() { return _audio; }
     [[nodiscard]] game::GameViewController& TopBar() const { return *_topBar; }
+    [[nodiscard]] BoosterBar& Boosters() const { return *_boosterBar; }
 
 private:
     void BuildPiles(engine::Node& tableCanvas);
     void BuildController();
     void BuildTopBar(engine::Node& topButtons);
     void BuildManager();
+    [[nodiscard]] game::PlayingCard& CopyCard(engine::Node& parent, const game::PlayingCard& original, bool face);
 
     Needs _needs;
     SettingsSwitches _switches;
@@ -97,6 +103,8 @@ private:
     foundation::AudioProvider _audio;
     foundation::VibrationController _vibration;
     foundation::FoundationSoundManager _foundationSound;
+    RemoteNumbers _remote;
+    game::BoosterManager _boosterManager;
     foundation::LoadingBinary _files;
     game::GameDataLoader _dataLoader;
     game::LastGameDataLoader _savedGame;
@@ -109,12 +117,14 @@ private:
     game::GameTableNodes _nodes;
     std::unique_ptr<foundation::Pool<game::SuitParticleEffect*>> _effects;
     std::unique_ptr<game::CardMover> _mover;
+    std::unique_ptr<BoosterBar> _boosterBar;
     std::unique_ptr<game::PlayingCardPool> _cards;
     std::unique_ptr<game::GameInitializer> _initializer;
     std::unique_ptr<game::GameReports> _gameReports;
     std::unique_ptr<game::AutoSolver> _autoSolver;
     std::unique_ptr<game::WinSequence> _winSequence;
     game::GameController* _controller = nullptr;
+    game::GameInputController* _touchInput = nullptr;
     game::GameViewController* _topBar = nullptr;
     game::GameManager* _manager = nullptr;
     std::unique_ptr<GameEntry> _entry;

@@ -23,6 +23,16 @@ engine::Task<bool> OfflineServices::ShowInterstitialAsync(std::string placement)
     co_return false;
 }
 
+engine::Task<foundation::RewardedVideoResult> OfflineServices::ShowRewardedAsync(std::string placement)
+{
+    co_return foundation::RewardedVideoResult{};
+}
+
+engine::Task<> OfflineServices::ShowNoAdsViewAsync()
+{
+    co_return;
+}
+
 foundation::ViewType OfflineServices::OpenedFrom(const game::GameInfo& gameInfo) const
 {
     return foundation::ViewType::MainMenu;

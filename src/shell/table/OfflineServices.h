@@ -1,8 +1,8 @@
 #pragma once
 
+#include "foundation/ads/INoAdsView.h"
+#include "foundation/ads/IRewardedAds.h"
 #include "foundation/audio/IAdsShowing.h"
-#include "game/boosters/IBoosterUsage.h"
-#include "game/controller/IBoosterViews.h"
 #include "game/controller/IGameResults.h"
 #include "game/controller/IGameScreens.h"
 #include "game/controller/IInterstitials.h"
@@ -15,30 +15,23 @@ namespace shell
 {
 
 /// What the table's later companions answer while the game plays on its own, without the publisher's
-/// adverts, the backend or those companions themselves: no deal configuration (random deals), unlimited
-/// boosters and no booster buttons, no calendar days, no gift, no adverts, no tutorial, and no result
-/// upload. Each companion that arrives takes its part over.
+/// adverts, the backend or those companions themselves: no deal configuration (random deals), no calendar
+/// days, no gift, no adverts and no rewarded videos, no tutorial, and no result upload. Each companion that arrives
+/// takes its part over.
 class OfflineServices final : public game::ILevelConfigSource,
-                              public game::IBoosterUsage,
-                              public game::IBoosterViews,
                               public game::ICalendarWins,
                               public game::IDailyCalendar,
                               public game::IGiftCheck,
                               public game::IInterstitials,
                               public game::IRecycleInterstitial,
                               public foundation::IAdsShowing,
+                              public foundation::IRewardedAds,
+                              public foundation::INoAdsView,
                               public game::ITutorialExit,
                               public game::IGameResults
 {
 public:
     engine::Task<std::optional<game::LevelConfiguration>> LoadDataPreferNew(double timeoutSeconds) override;
-
-    [[nodiscard]] engine::Event<game::BoosterType>& OnBoosterUsed() override { return _boosterUsed; }
-    /// Unlimited, as the booster stock reads before any is bought.
-    [[nodiscard]] std::int32_t StoredCount(game::BoosterType type) override { return -1; }
-    void StopPhantomAnimation() override {}
-    void UpdateAllViews() override {}
-    void Dispose() override {}
 
     [[nodiscard]] std::chrono::year_month FirstAvailableMonth() const override;
     [[nodiscard]] std::optional<int> CompletedDays(std::chrono::year_month month) const override;
@@ -53,6 +46,10 @@ public:
     void SetInterstitialPosition(const game::GameInfo& gameInfo) override {}
     [[nodiscard]] bool AdsShowing() const override { return false; }
     engine::Event<bool>& AdsShowingChanged() override { return _adsShowingChanged; }
+    /// No video is ever shown.
+    engine::Task<foundation::RewardedVideoResult> ShowRewardedAsync(std::string placement) override;
+    engine::Task<> ShowNoAdsViewAsync() override;
+    void HideActiveView() override {}
 
     [[nodiscard]] foundation::ViewType OpenedFrom(const game::GameInfo& gameInfo) const override;
     void AfterLeaving(const game::GameInfo& gameInfo) override {}
@@ -68,7 +65,6 @@ public:
     }
 
 private:
-    engine::Event<game::BoosterType> _boosterUsed;
     engine::Event<bool> _adsShowingChanged;
 };
 
