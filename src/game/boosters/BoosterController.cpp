@@ -33,7 +33,8 @@ engine::Task<bool> BoosterController::TryUseBooster(BoosterType type)
     co_return type == BoosterType::Back&& _links.gameController.RequestUndo();
 }
 
-/// A search cut short by the end of its game tells nothing about the table: no window, no use.
+/// A search cut short by the end of its game, or one that ends after its game was left, tells nothing about
+/// the table: no window, no use.
 engine::Task<bool> BoosterController::UseHint()
 {
     _links.display.StopPhantomAnimation();
@@ -49,6 +50,8 @@ engine::Task<bool> BoosterController::UseHint()
     {
         co_return false;
     }
+    if (_links.gameController.CurrentGame() != game)
+        co_return false;
     if (!move.found)
     {
         co_await _links.reports.ShowNoMoreMovesPopup(game);

@@ -9,8 +9,8 @@ std::unique_ptr<IBoosterData> BoosterFactory::CreateBooster(BoosterType type) co
 {
     switch (type)
     {
-    case BoosterType::Hint: return std::make_unique<BoosterHint>(_preferences, _remote, _boosterHintDefaultCount);
-    case BoosterType::Back: return std::make_unique<BoosterBack>(_preferences, _remote, _boosterUndoDefaultCount);
+    case BoosterType::Hint: return std::make_unique<BoosterHint>(_preferences, _remote, _defaults.hint);
+    case BoosterType::Back: return std::make_unique<BoosterBack>(_preferences, _remote, _defaults.undo);
     }
     return nullptr;
 }

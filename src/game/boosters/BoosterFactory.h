@@ -18,9 +18,23 @@ class IRemoteNumbers;
 /// Makes the booster stocks; as the game is configured both are unlimited.
 class BoosterFactory
 {
+    static constexpr std::int32_t _boosterUndoDefaultCount = -1;
+    static constexpr std::int32_t _boosterHintDefaultCount = -1;
+
 public:
+    /// The count a stock starts with; -1 is unlimited.
+    struct DefaultCounts
+    {
+        std::int32_t undo;
+        std::int32_t hint;
+    };
+
     BoosterFactory(engine::IPreferences& preferences, IRemoteNumbers& remote)
-        : _preferences(preferences), _remote(remote)
+        : BoosterFactory(preferences, remote, {_boosterUndoDefaultCount, _boosterHintDefaultCount})
+    {
+    }
+    BoosterFactory(engine::IPreferences& preferences, IRemoteNumbers& remote, DefaultCounts defaults)
+        : _preferences(preferences), _remote(remote), _defaults(defaults)
     {
     }
 
@@ -28,11 +42,9 @@ public:
     [[nodiscard]] std::unique_ptr<IBoosterData> CreateBooster(BoosterType type) const;
 
 private:
-    static constexpr std::int32_t _boosterUndoDefaultCount = -1;
-    static constexpr std::int32_t _boosterHintDefaultCount = -1;
-
     engine::IPreferences& _preferences;
     IRemoteNumbers& _remote;
+    DefaultCounts _defaults;
 };
 
 } // namespace game
