@@ -265,13 +265,19 @@ void GameController::OnDeckResetCards()
 
 void GameController::OnStep()
 {
+    CloseStep(true);
+}
+
+// An undo closes a step too, but the tutorial's script does not move on while the table goes back.
+void GameController::CloseStep(bool forward)
+{
     _links.boosters.StopPhantomAnimation();
     const auto game = CurrentGame();
     if (game)
         game->AddStep(1);
     SaveClassicGame();
     DoActionForEachPlayingCard([](PlayingCard& card) { card.StopHighlight(); });
-    if (_tutorialMode)
+    if (_tutorialMode && forward)
         _tutorialMode->StepDone();
     auto step = _links.step.Take();
     if (step.hasMovedCards)
@@ -298,7 +304,7 @@ void GameController::UndoGameStep(const GameStep& gameStep)
     if (current->Kind() == PileKind::Waste)
         current->MoveCardsToRightPositions(3);
     _links.mover.MoveCardsToEndPosition(*gameStep.oldCardContainer, gameStep.movedCards, 2);
-    OnStep();
+    CloseStep(false);
 }
 
 bool GameController::RequestUndo()

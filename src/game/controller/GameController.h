@@ -174,6 +174,7 @@ protected:
 
 private:
     void OnStartPlaying();
+    void CloseStep(bool forward);
     void OnCardMove(ICardContainer& from, std::span<PlayingCard* const> moveCards, ICardContainer& to);
     void Refuse(std::span<PlayingCard* const> cards, bool byClick);
     void OnStackOpenCard(PlayingCard& card);

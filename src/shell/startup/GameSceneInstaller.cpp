@@ -39,6 +39,11 @@ void GameSceneInstaller::Register(const std::string& name)
     RegisterNoMoreMovesWindowLayout(scenes, _needs.theme, [this] { return EndNeeds(); });
     RegisterTutorialWinWindowLayout(
         scenes, _needs.theme, [this] { return EndNeeds(); }, connections.settings);
+    RegisterTutorialWindowLayout(scenes, _needs.theme, engine.GetTexts(), [this] {
+        return TutorialWindow::Needs{
+            _needs.engine.GetTasks(), _needs.engine.GetTweens(), *_views, _table ? &_table->Tutorial() : nullptr,
+            connections.settings,     connections.audio};
+    });
     scenes.RegisterScene(name, [this](engine::Node& root) { Build(root); });
 }
 
@@ -91,7 +96,7 @@ void GameSceneInstaller::Build(engine::Node& root)
                                                                  _needs.backButton, nullptr, connections.settings},
                                            windowsNode, scaler);
     _views = &root.AddComponent<ViewsManager>(ViewsManager::Needs{
-        engine.GetTasks(), _needs.input, *_windows, _needs.backButton, _needs.progress, nullptr, nullptr});
+        engine.GetTasks(), _needs.input, *_windows, _needs.backButton, _needs.progress, nullptr, &_firstLaunch});
     // The game view first, for the menu needs the table it builds; the menu is drawn over it.
     auto* gameView = scenes.Instantiate(GameViewPath, root);
     gameView->SetSiblingIndex(0);
@@ -99,6 +104,17 @@ void GameSceneInstaller::Build(engine::Node& root)
     mainView->SetSiblingIndex(1);
     _views->SetViews({mainView->GetComponent<foundation::ViewBase>(), gameView->GetComponent<foundation::ViewBase>()});
     _views->Initialize();
+}
+
+bool GameSceneInstaller::FirstLaunch::TutorialWanted()
+{
+    return _owner._table && _owner._table->Tutorial().TutorialWanted();
+}
+
+void GameSceneInstaller::FirstLaunch::StartTutorial()
+{
+    if (_owner._table)
+        _owner._table->Tutorial().StartTutorial();
 }
 
 } // namespace shell

@@ -3,6 +3,7 @@
 #include "shell/menu/GameView.h"
 #include "shell/menu/MainMenuController.h"
 #include "shell/windows/EndWindowNeeds.h"
+#include "shell/windows/IFirstLaunch.h"
 
 #include <memory>
 #include <string>
@@ -85,7 +86,20 @@ private:
     [[nodiscard]] EndWindowNeeds EndNeeds() const;
     GameView::Needs BuildTable(engine::Node& view);
 
+    /// The first screen's choice, answered by the table's tutorial once the table stands.
+    class FirstLaunch final : public IFirstLaunch
+    {
+    public:
+        explicit FirstLaunch(const GameSceneInstaller& owner) : _owner(owner) {}
+        [[nodiscard]] bool TutorialWanted() override;
+        void StartTutorial() override;
+
+    private:
+        const GameSceneInstaller& _owner;
+    };
+
     Needs _needs;
+    FirstLaunch _firstLaunch{*this};
     ViewsManager* _views = nullptr;
     WindowsManager* _windows = nullptr;
     std::unique_ptr<GameTable> _table;

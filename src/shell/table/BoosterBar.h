@@ -69,6 +69,8 @@ public:
     BoosterBar& operator=(const BoosterBar&) = delete;
 
     [[nodiscard]] game::BoosterDisplay& Display() { return _display; }
+    /// The demonstration of a move, which the tutorial shows its moves with too.
+    [[nodiscard]] game::PhantomCard& Phantom() { return _phantom; }
     /// Builds the actions and the bar into `buttons`, the view's layer above the table.
     void Build(engine::Node& buttons, Table table);
 

@@ -31,6 +31,7 @@
 #include "game/model/SuitParticleEffect.h"
 #include "game/model/SuitParticleEffectTemplate.h"
 #include "game/model/SuitPile.h"
+#include "game/tutorial/TutorialViewController.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/ViewsManager.h"
@@ -65,11 +66,15 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
     _gameReports = std::make_unique<game::GameReports>(
         game::GameReportsLinks{_reports, _reports, _offline, _statistics, _customization, needs.engine.Services().clock,
                                needs.engine.GetTasks(), _endWindows});
+    _tutorial = std::make_unique<TutorialLauncher>(TutorialLauncher::Needs{
+        needs.engine.GetTasks(), needs.bridge, _reports, needs.engine.Services().clock, needs.windows, _statistics});
     BuildPiles(*gameView.FindChild("table"));
     BuildController();
-    BuildTopBar(*gameView.FindChild("topButtons"));
-    _boosterBar->Build(*gameView.FindChild("topButtons"), {*_controller, *_gameReports, *_touchInput});
+    auto& topButtons = *gameView.FindChild("topButtons");
+    BuildTopBar(topButtons);
+    _boosterBar->Build(topButtons, {*_controller, *_gameReports, *_touchInput});
     BuildManager();
+    BuildTutorial(topButtons);
     _entry = std::make_unique<GameEntry>(*_manager, *_controller, _savedGame, _statistics);
 }
 
@@ -130,6 +135,7 @@ void GameTable::BuildController()
     auto& button = _needs.theme.GreenButton(panel, "autoSolveButton",
                                             engine.GetTexts().Get("ui.game_screen.buttons.auto_solve"), 520);
     auto& autoSolve = panel.AddComponent<game::AutoSolveController>(tweens, group, button, _audio, _vibration);
+    _autoSolve = &autoSolve;
     auto& stock = _nodes.stock->AddComponent<game::DeckOfCards>(
         tweens, highlight(12),
         game::StockLinks{waste, *_mover, _step, _audio, _vibration, *_nodes.iconRepeat, *_nodes.iconClose});
@@ -161,7 +167,8 @@ void GameTable::BuildController()
         *_controller, _needs.input, _endWindows);
 }
 
-/// Moves, score and time along the top between the way back and the settings, the deal's number under them.
+/// Moves, score and time along the top between the way back and the settings, the deal's number under them;
+/// the tutorial's skip in the place of the bottom bar, which it hides.
 void GameTable::BuildTopBar(engine::Node& topButtons)
 {
     auto& theme = _needs.theme;
@@ -184,13 +191,13 @@ void GameTable::BuildTopBar(engine::Node& topButtons)
                          .RoundButton(ThemeBuilders::Place(bar, "settingsPlace", {0.92F, 0.5F}, {130, 130}),
                                       "settingsButton", "Icons/Settings")
                          .button;
-    auto& skip = theme.PlainButton(ThemeBuilders::Place(bar, "skipPlace", {0.5F, -1.0F}, {400, 120}), "skipButton",
-                                   _needs.engine.GetTexts().Get("ui.game_screen.tap_to_skip"), 400);
+    auto& skip = theme.PlainButton(ThemeBuilders::Place(topButtons, "skipPlace", {0.5F, 0.0F}, {400, 120}, {0, 150}),
+                                   "skipButton", _needs.engine.GetTexts().Get("ui.game_screen.tap_to_skip"), 400);
     skip.GetNode().SetActive(false); // only a tutorial game offers a skip
     _topBar = &bar.AddComponent<game::GameViewController>(
         game::TopBarParts{steps, score, time, seed, back, skip, settings},
         game::TopBarLinks{_needs.engine.GetTasks(), _needs.engine.GetTexts(), _audio, *_controller, _record,
-                          _needs.input, _needs.views, _needs.views, _needs.windows, _offline, _reports, _offline});
+                          _needs.input, _needs.views, _needs.views, _needs.windows, _offline, _reports, *_tutorial});
 }
 
 void GameTable::BuildManager()
@@ -198,6 +205,26 @@ void GameTable::BuildManager()
     _manager = &_nodes.table->AddComponent<game::GameManager>(
         game::GameManagerLinks{_needs.engine.GetTasks(), _record, *_topBar, *_initializer, *_controller,
                                _boosterManager, _needs.views, _supply, _offline, _reports, _reports, *_gameReports});
+}
+
+/// The explanation of the stage over the lower table, and the objects the tutorial hides or shows: the skip
+/// button in place of the settings and the booster bar.
+void GameTable::BuildTutorial(engine::Node& topButtons)
+{
+    auto& theme = _needs.theme;
+    auto& place = ThemeBuilders::Place(topButtons, "tutorialDescription", {0.5F, 0.0F}, {960, 300}, {0, 620});
+    auto& description = theme.Label(place, theme.Styles().styles.body, theme.Palette().white, "");
+    description.SetWrap(true);
+    description.SetLineSpacing(theme.Styles().bodyLineHeight);
+    auto* bar = topButtons.FindChild("topBar");
+    std::vector<engine::Node*> tutorialObjects{&place, topButtons.FindChild("skipPlace")->FindChild("skipButton")};
+    std::vector<engine::Node*> ordinaryObjects{topButtons.FindChild("bottomBar"), bar->FindChild("settingsPlace")};
+    auto& view = place.AddComponent<game::TutorialViewController>(_needs.engine.GetTweens(), std::move(tutorialObjects),
+                                                                  std::move(ordinaryObjects), description);
+    _tutorial->Build(game::TutorialGame::Links{_needs.engine.GetTasks(), *_controller, *_initializer, view,
+                                               _boosterBar->Phantom(), _needs.input, _needs.engine.GetTexts(),
+                                               *_autoSolve, *_touchInput},
+                     *_manager);
 }
 
 } // namespace shell

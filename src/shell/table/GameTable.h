@@ -21,6 +21,7 @@
 #include "shell/table/OfflineServices.h"
 #include "shell/table/RemoteNumbers.h"
 #include "shell/table/SettingsSwitches.h"
+#include "shell/table/TutorialLauncher.h"
 
 #include <memory>
 #include <optional>
@@ -37,6 +38,7 @@ class ThemeBuilders;
 
 namespace game
 {
+class AutoSolveController;
 class AutoSolver;
 class CardMover;
 class GameController;
@@ -86,12 +88,14 @@ public:
     [[nodiscard]] foundation::AudioProvider& Audio() { return _audio; }
     [[nodiscard]] game::GameViewController& TopBar() const { return *_topBar; }
     [[nodiscard]] BoosterBar& Boosters() const { return *_boosterBar; }
+    [[nodiscard]] TutorialLauncher& Tutorial() const { return *_tutorial; }
 
 private:
     void BuildPiles(engine::Node& tableCanvas);
     void BuildController();
     void BuildTopBar(engine::Node& topButtons);
     void BuildManager();
+    void BuildTutorial(engine::Node& topButtons);
     [[nodiscard]] game::PlayingCard& CopyCard(engine::Node& parent, const game::PlayingCard& original, bool face);
 
     Needs _needs;
@@ -118,6 +122,8 @@ private:
     std::unique_ptr<foundation::Pool<game::SuitParticleEffect*>> _effects;
     std::unique_ptr<game::CardMover> _mover;
     std::unique_ptr<BoosterBar> _boosterBar;
+    std::unique_ptr<TutorialLauncher> _tutorial;
+    game::AutoSolveController* _autoSolve = nullptr;
     std::unique_ptr<game::PlayingCardPool> _cards;
     std::unique_ptr<game::GameInitializer> _initializer;
     std::unique_ptr<game::GameReports> _gameReports;

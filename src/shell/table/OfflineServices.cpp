@@ -33,9 +33,4 @@ engine::Task<> OfflineServices::ShowNoAdsViewAsync()
     co_return;
 }
 
-foundation::ViewType OfflineServices::OpenedFrom(const game::GameInfo& gameInfo) const
-{
-    return foundation::ViewType::MainMenu;
-}
-
 } // namespace shell

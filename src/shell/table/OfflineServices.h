@@ -16,7 +16,7 @@ namespace shell
 
 /// What the table's later companions answer while the game plays on its own, without the publisher's
 /// adverts, the backend or those companions themselves: no deal configuration (random deals), no calendar
-/// days, no gift, no adverts and no rewarded videos, no tutorial, and no result upload. Each companion that arrives
+/// days, no gift, no adverts and no rewarded videos, and no result upload. Each companion that arrives
 /// takes its part over.
 class OfflineServices final : public game::ILevelConfigSource,
                               public game::ICalendarWins,
@@ -27,7 +27,6 @@ class OfflineServices final : public game::ILevelConfigSource,
                               public foundation::IAdsShowing,
                               public foundation::IRewardedAds,
                               public foundation::INoAdsView,
-                              public game::ITutorialExit,
                               public game::IGameResults
 {
 public:
@@ -50,10 +49,6 @@ public:
     engine::Task<foundation::RewardedVideoResult> ShowRewardedAsync(std::string placement) override;
     engine::Task<> ShowNoAdsViewAsync() override;
     void HideActiveView() override {}
-
-    [[nodiscard]] foundation::ViewType OpenedFrom(const game::GameInfo& gameInfo) const override;
-    void AfterLeaving(const game::GameInfo& gameInfo) override {}
-    [[nodiscard]] bool HasTutorialData(const game::GameInfo& gameInfo) const override { return false; }
 
     void RegisterLevelsEvent(std::int32_t dealId, std::int32_t time, std::chrono::local_seconds completedAt,
                              bool isCompleted) override
