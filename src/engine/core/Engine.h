@@ -45,6 +45,8 @@ public:
     [[nodiscard]] const EngineServices& Services() const { return _services; }
     [[nodiscard]] Log& GetLog() const { return _log; }
     [[nodiscard]] const FrameTime& Time() const { return _time; }
+    /// The run-time pictures, fonts, sounds, texts and configuration resources.
+    [[nodiscard]] const std::filesystem::path& AssetsFolder() const { return _assets; }
     /// Scales the frame time of everything but the unscaled clocks; 0 stops it.
     void SetTimeScale(float scale) { _time.timeScale = scale; }
     /// Draws the next frame even when nothing visible changed (the window lost its picture).
@@ -69,6 +71,7 @@ private:
 
     EngineServices _services;
     Log& _log;
+    std::filesystem::path _assets;
     Application _application;
     FrameTime _time;
     double _lastMonotonic;

@@ -1,5 +1,7 @@
 #include "shell/table/GameTable.h"
 
+#include "bridge/ads/AdsProvider.h"
+#include "bridge/services/Facade.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Localization.h"
 #include "engine/resources/Pictures.h"
@@ -29,10 +31,11 @@
 #include "game/model/PlayingCardTemplate.h"
 #include "game/model/PoolPile.h"
 #include "game/model/SuitParticleEffect.h"
-#include "game/model/SuitParticleEffectTemplate.h"
+#include "game/model/SuitParticleEffectPool.h"
 #include "game/model/SuitPile.h"
 #include "game/tutorial/TutorialViewController.h"
 #include "shell/menu/GameEntry.h"
+#include "shell/table/FoundationSoundClock.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/ViewsManager.h"
 #include "shell/windows/WindowsManager.h"
@@ -47,12 +50,15 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
       _switches(needs.engine.Services().preferences),
       _customization(needs.engine.GetPictures()),
       _reports(needs.bridge),
+      _interstitials(needs.ads),
       _endWindows(needs.windows),
-      _audio(_switches, _offline),
+      _audio(_switches, needs.ads),
+      _remote(needs.bridge.RemoteConfig()),
+      _tableAudio(needs.engine, _audio, _remote),
       _vibration(needs.engine.Services().vibration, _switches, _endWindows),
       _foundationSound(_audio),
-      _remote(needs.bridge),
-      _boosterManager(game::BoosterFactory(needs.engine.Services().preferences, _remote), _audio),
+      _remoteNumbers(needs.bridge),
+      _boosterManager(game::BoosterFactory(needs.engine.Services().preferences, _remoteNumbers), _audio),
       _files(needs.engine.Services().files),
       _dataLoader(_files, needs.engine.GetLog()),
       _savedGame(_dataLoader),
@@ -64,8 +70,9 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
     _statistics.Initialize();
     _supplyLoading = _supply.Initialize();
     _gameReports = std::make_unique<game::GameReports>(
-        game::GameReportsLinks{_reports, _reports, _offline, _statistics, _customization, needs.engine.Services().clock,
-                               needs.engine.GetTasks(), _endWindows});
+        game::GameReportsLinks{_reports, _reports, needs.results, _statistics, _customization,
+                               needs.engine.Services().clock, needs.engine.GetTasks(), _endWindows});
+    gameView.AddComponent<FoundationSoundClock>(_foundationSound);
     _tutorial = std::make_unique<TutorialLauncher>(TutorialLauncher::Needs{
         needs.engine.GetTasks(), needs.bridge, _reports, needs.engine.Services().clock, needs.windows, _statistics});
     BuildPiles(*gameView.FindChild("table"));
@@ -88,9 +95,7 @@ void GameTable::BuildPiles(engine::Node& tableCanvas)
         return name.empty() ? nullptr : pictures.Get(name);
     };
     _nodes = game::GameTableLayout::Build(tableCanvas, picture);
-    _effects = std::make_unique<foundation::Pool<game::SuitParticleEffect*>>([this, picture] {
-        return &game::SuitParticleEffectTemplate::Build(_nodes.frontContainerVfx->AddChild("effect"), picture);
-    });
+    _effects = std::make_unique<game::SuitParticleEffectPool>(*_nodes.frontContainerVfx, picture);
     _mover = std::make_unique<game::CardMover>(engine.GetTweens(), _needs.input, _vibration, *_nodes.frontContainer,
                                                *_nodes.frontContainerVfx);
     _cards = std::make_unique<game::PlayingCardPool>([this, picture] {
@@ -98,8 +103,8 @@ void GameTable::BuildPiles(engine::Node& tableCanvas)
     });
     _initializer = std::make_unique<game::GameInitializer>(*_cards, _customization);
     _boosterBar = std::make_unique<BoosterBar>(
-        BoosterBar::Needs{engine, _needs.theme, _needs.input, _offline, _offline, _record, _remote, _boosterManager,
-                          _history},
+        BoosterBar::Needs{engine, _needs.theme, _needs.input, _needs.ads, _offline, _record, _remoteNumbers,
+                          _boosterManager, _history},
         *_nodes.frontContainer,
         [this](engine::Node& parent, const game::PlayingCard& original, bool face) -> game::PlayingCard& {
             return CopyCard(parent, original, face);
@@ -151,7 +156,7 @@ void GameTable::BuildController()
     _controller = &_nodes.table->AddComponent<game::GameController>(
         game::TablePiles{stock, stacks, waste, suits},
         game::GameControllerLinks{engine.GetTasks(), tweens, _record, _savedGame, _statistics, *_gameReports, _offline,
-                                  _boosterBar->Display(), _history, _needs.input, _endWindows, _offline, _audio,
+                                  _boosterBar->Display(), _history, _needs.input, _endWindows, _needs.ads, _audio,
                                   _vibration, _foundationSound, *_mover, _step, autoSolve});
     auto& skip = ThemeBuilders::Fill(*_nodes.table, "skip");
     auto& skipGroup = skip.AddComponent<engine::CanvasGroup>();
@@ -197,14 +202,15 @@ void GameTable::BuildTopBar(engine::Node& topButtons)
     _topBar = &bar.AddComponent<game::GameViewController>(
         game::TopBarParts{steps, score, time, seed, back, skip, settings},
         game::TopBarLinks{_needs.engine.GetTasks(), _needs.engine.GetTexts(), _audio, *_controller, _record,
-                          _needs.input, _needs.views, _needs.views, _needs.windows, _offline, _reports, *_tutorial});
+                          _needs.input, _needs.views, _needs.views, _needs.windows, _interstitials, _reports,
+                          *_tutorial});
 }
 
 void GameTable::BuildManager()
 {
-    _manager = &_nodes.table->AddComponent<game::GameManager>(
-        game::GameManagerLinks{_needs.engine.GetTasks(), _record, *_topBar, *_initializer, *_controller,
-                               _boosterManager, _needs.views, _supply, _offline, _reports, _reports, *_gameReports});
+    _manager = &_nodes.table->AddComponent<game::GameManager>(game::GameManagerLinks{
+        _needs.engine.GetTasks(), _record, *_topBar, *_initializer, *_controller, _boosterManager, _needs.views,
+        _supply, _interstitials, _reports, _reports, *_gameReports});
 }
 
 /// The explanation of the stage over the lower table, and the objects the tutorial hides or shows: the skip

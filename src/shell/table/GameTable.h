@@ -14,13 +14,16 @@
 #include "game/save/GameDataLoader.h"
 #include "game/save/LastGameDataLoader.h"
 #include "game/statistics/GameStatistics.h"
+#include "shell/ads/AdsInterstitials.h"
 #include "shell/table/BoosterBar.h"
 #include "shell/table/BridgeGameReports.h"
 #include "shell/table/DefaultCustomization.h"
 #include "shell/table/EndWindows.h"
 #include "shell/table/OfflineServices.h"
 #include "shell/table/RemoteNumbers.h"
+#include "shell/table/RemoteValues.h"
 #include "shell/table/SettingsSwitches.h"
+#include "shell/table/TableAudio.h"
 #include "shell/table/TutorialLauncher.h"
 
 #include <memory>
@@ -29,6 +32,11 @@
 namespace engine
 {
 class Engine;
+}
+
+namespace bridge
+{
+class AdsProvider;
 }
 
 namespace foundation
@@ -40,6 +48,7 @@ namespace game
 {
 class AutoSolveController;
 class AutoSolver;
+class IGameResults;
 class CardMover;
 class GameController;
 class GameInitializer;
@@ -48,7 +57,7 @@ class GameManager;
 class GameReports;
 class GameViewController;
 class PlayingCardPool;
-class SuitParticleEffect;
+class SuitParticleEffectPool;
 class WinSequence;
 } // namespace game
 
@@ -74,6 +83,8 @@ public:
         ViewsManager& views;
         WindowsManager& windows;
         bridge::Facade& bridge;
+        bridge::AdsProvider& ads;
+        game::IGameResults& results;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
@@ -103,11 +114,14 @@ private:
     OfflineServices _offline;
     DefaultCustomization _customization;
     BridgeGameReports _reports;
+    AdsInterstitials _interstitials;
     EndWindows _endWindows;
     foundation::AudioProvider _audio;
+    RemoteValues _remote;
+    TableAudio _tableAudio;
     foundation::VibrationController _vibration;
     foundation::FoundationSoundManager _foundationSound;
-    RemoteNumbers _remote;
+    RemoteNumbers _remoteNumbers;
     game::BoosterManager _boosterManager;
     foundation::LoadingBinary _files;
     game::GameDataLoader _dataLoader;
@@ -119,7 +133,7 @@ private:
     game::GameHistory _history{0};
     game::CurrentGameStep _step;
     game::GameTableNodes _nodes;
-    std::unique_ptr<foundation::Pool<game::SuitParticleEffect*>> _effects;
+    std::unique_ptr<game::SuitParticleEffectPool> _effects;
     std::unique_ptr<game::CardMover> _mover;
     std::unique_ptr<BoosterBar> _boosterBar;
     std::unique_ptr<TutorialLauncher> _tutorial;

@@ -18,16 +18,6 @@ std::optional<int> OfflineServices::CompletedDays(std::chrono::year_month month)
     return std::nullopt;
 }
 
-engine::Task<bool> OfflineServices::ShowInterstitialAsync(std::string placement)
-{
-    co_return false;
-}
-
-engine::Task<foundation::RewardedVideoResult> OfflineServices::ShowRewardedAsync(std::string placement)
-{
-    co_return foundation::RewardedVideoResult{};
-}
-
 engine::Task<> OfflineServices::ShowNoAdsViewAsync()
 {
     co_return;
