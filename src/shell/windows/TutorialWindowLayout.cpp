@@ -17,7 +17,7 @@ namespace
 
 using foundation::ThemeBuilders;
 
-constexpr float PanelHeight = 820;
+constexpr float PanelHeight = 680;
 
 void Build(engine::Node& root, ThemeBuilders& theme, const engine::Localization& texts, TutorialWindow::Needs needs)
 {
