@@ -13,7 +13,7 @@ void BoosterDisplay::StartPhantomAnimation(std::span<PlayingCard* const> cards, 
     if (cards.empty())
         return;
     _demonstratedCard = cards.front();
-    _hint = _phantom.Create(cards, to, hintTiming);
+    _hint = _phantom.CreatePhantomTween(cards, to, hintTiming);
 }
 
 void BoosterDisplay::StopPhantomAnimation()

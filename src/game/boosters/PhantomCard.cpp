@@ -31,7 +31,7 @@ engine::Node& PhantomCard::CopyRun(std::span<PlayingCard* const> cards)
     return first.GetNode();
 }
 
-engine::Sequence PhantomCard::Create(std::span<PlayingCard* const> cards, ICardContainer& to, Timing timing)
+engine::Sequence PhantomCard::CreatePhantomTween(std::span<PlayingCard* const> cards, ICardContainer& to, Timing timing)
 {
     assert(!cards.empty());
     auto& copy = CopyRun(cards);

@@ -38,7 +38,7 @@ public:
 
     /// The endless sequence; pausing it hides the copy, killing it destroys the copy. Asserts that `cards`
     /// is not empty.
-    engine::Sequence Create(std::span<PlayingCard* const> cards, ICardContainer& to, Timing timing);
+    engine::Sequence CreatePhantomTween(std::span<PlayingCard* const> cards, ICardContainer& to, Timing timing);
 
 private:
     engine::Node& CopyRun(std::span<PlayingCard* const> cards);

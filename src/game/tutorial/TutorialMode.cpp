@@ -174,7 +174,7 @@ void TutorialMode::StartPhantomAnimation()
     assert(!targets.empty());
     for (auto* pile : targets)
         pile->SetActiveHighlight(true);
-    activePhantomTween = _phantom.Create(step.cards, *targets.front(), tutorialTiming);
+    activePhantomTween = _phantom.CreatePhantomTween(step.cards, *targets.front(), tutorialTiming);
 }
 
 void TutorialMode::Skip()

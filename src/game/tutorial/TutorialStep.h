@@ -32,21 +32,20 @@ public:
     }
     TutorialStep& OnComplete(std::function<void()> action)
     {
-        _completeActions.push_back(std::move(action));
+        CompleteAction.push_back(std::move(action));
         return *this;
     }
     /// Runs what follows the step.
     void Executed() const
     {
-        for (const auto& action : _completeActions)
+        for (const auto& action : CompleteAction)
             action();
     }
 
     std::vector<PlayingCard*> cards;
     std::shared_ptr<ChooseContainer> containerChooser;
-
-private:
-    std::vector<std::function<void()>> _completeActions;
+    /// What follows the step, in the order given.
+    std::vector<std::function<void()>> CompleteAction;
 };
 
 } // namespace game

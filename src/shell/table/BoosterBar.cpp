@@ -11,6 +11,8 @@
 #include "game/boosters/BoosterView.h"
 #include "game/boosters/BoosterViewController.h"
 
+#include <cassert>
+
 namespace shell
 {
 
@@ -59,11 +61,12 @@ game::BoosterView& BoosterBar::Button(engine::Node& bar, game::BoosterType type,
     theme.Picture(ad, "Icons/Video");
     ad.SetActive(false);
     auto& pictures = _needs.engine.GetPictures();
+    auto* face = buttonNode.GetComponent<engine::Image>();
+    assert(face && "a round button is drawn by its own image");
     return place.AddComponent<game::BoosterView>(
         type,
-        game::BoosterView::Parts{parts.button, *buttonNode.GetComponent<engine::Image>(),
-                                 pictures.Get("UI/ButtonRound"), pictures.Get("UI/ButtonRoundGold"), ad, count, reward,
-                                 badgeImage, badge},
+        game::BoosterView::Parts{parts.button, *face, pictures.Get("UI/ButtonRound"),
+                                 pictures.Get("UI/ButtonRoundGold"), ad, count, reward, badgeImage, badge},
         _needs.engine.GetTweens(), _needs.remote);
 }
 
