@@ -79,6 +79,11 @@ void TutorialGame::UpdateTutorialView()
     _links.view.ResetAll();
 }
 
+void TutorialGame::SaveRunningGame()
+{
+    _links.gameController.SaveClassicGame();
+}
+
 void TutorialGame::StartTutorialGame(std::shared_ptr<TutorialEventData> eventData)
 {
     const auto table = FixedPosition();

@@ -56,6 +56,8 @@ public:
 
     /// Before the game view shows: nothing of the tutorial or of the ordinary game on the screen.
     void UpdateTutorialView();
+    /// Saves the game on the table, before a tutorial takes its place.
+    void SaveRunningGame();
     /// Lays the fixed position out, starts play and the script.
     void StartTutorialGame(std::shared_ptr<TutorialEventData> eventData);
     /// The script on the laid-out table; its first demonstration follows half a second later.

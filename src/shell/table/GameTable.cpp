@@ -73,8 +73,9 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
         game::GameReportsLinks{_reports, _reports, needs.results, _statistics, _customization,
                                needs.engine.Services().clock, needs.engine.GetTasks(), _endWindows});
     gameView.AddComponent<FoundationSoundClock>(_foundationSound);
-    _tutorial = std::make_unique<TutorialLauncher>(TutorialLauncher::Needs{
-        needs.engine.GetTasks(), needs.bridge, _reports, needs.engine.Services().clock, needs.windows, _statistics});
+    _tutorial = std::make_unique<TutorialLauncher>(TutorialLauncher::Needs{needs.engine.GetTasks(), needs.bridge,
+                                                                           _reports, needs.engine.Services().clock,
+                                                                           needs.windows, needs.views, _statistics});
     BuildPiles(*gameView.FindChild("table"));
     BuildController();
     auto& topButtons = *gameView.FindChild("topButtons");

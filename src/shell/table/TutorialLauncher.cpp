@@ -8,6 +8,7 @@
 #include "game/statistics/GameStatistics.h"
 #include "game/tutorial/TutorialEventData.h"
 #include "shell/windows/TutorialWindow.h"
+#include "shell/windows/ViewsManager.h"
 #include "shell/windows/WindowsManager.h"
 
 namespace shell
@@ -40,20 +41,28 @@ void TutorialLauncher::StartTutorial()
     _needs.tasks.Forget(_needs.windows.OpenWindow<TutorialWindow>());
 }
 
-void TutorialLauncher::PrepareTutorial(std::shared_ptr<game::TutorialEventData> eventData)
+/// The record comes first and the deal a frame after the view shows, as for every game.
+engine::Task<> TutorialLauncher::PlayTutorial(std::shared_ptr<game::TutorialEventData> eventData)
 {
     if (!_manager || !_game)
-        return;
+        co_return;
     _manager->InitializeGameInfo(game::GameSource::tutorial, -1, std::string());
     if (const auto record = _manager->CurrentGame())
-        record->tutorialEventData = std::move(eventData);
+        record->tutorialEventData = eventData;
     _game->UpdateTutorialView();
+    co_await _needs.views.ShowView(foundation::ViewType::Game);
+    co_await _needs.tasks.NextFrame();
+    _game->StartTutorialGame(eventData);
 }
 
-void TutorialLauncher::StartTutorialGame(std::shared_ptr<game::TutorialEventData> eventData)
+engine::Task<> TutorialLauncher::PlayTutorialFromSettings(foundation::ViewType openedFrom)
 {
+    auto eventData = std::make_shared<game::TutorialEventData>(std::string(game::TutorialEventData::Settings), 2,
+                                                               openedFrom, _needs.analytics, _needs.clock);
     if (_game)
-        _game->StartTutorialGame(std::move(eventData));
+        _game->SaveRunningGame();
+    co_await _needs.windows.CloseAllWindows();
+    co_await PlayTutorial(std::move(eventData));
 }
 
 void TutorialLauncher::SetTutorialShowed()

@@ -28,6 +28,7 @@ class IGameAnalytics;
 namespace shell
 {
 
+class ViewsManager;
 class WindowsManager;
 
 /// The tutorial on the table: the first launch's offer, the game the offer window starts, and the way out of
@@ -42,6 +43,7 @@ public:
         game::IGameAnalytics& analytics;
         const engine::IClock& clock;
         WindowsManager& windows;
+        ViewsManager& views;
         game::GameStatistics& statistics;
     };
 
@@ -54,8 +56,8 @@ public:
     [[nodiscard]] bool TutorialWanted() override;
     void StartTutorial() override;
 
-    void PrepareTutorial(std::shared_ptr<game::TutorialEventData> eventData) override;
-    void StartTutorialGame(std::shared_ptr<game::TutorialEventData> eventData) override;
+    engine::Task<> PlayTutorial(std::shared_ptr<game::TutorialEventData> eventData) override;
+    engine::Task<> PlayTutorialFromSettings(foundation::ViewType openedFrom) override;
     void SetTutorialShowed() override;
 
     [[nodiscard]] foundation::ViewType OpenedFrom(const game::GameInfo& gameInfo) const override;

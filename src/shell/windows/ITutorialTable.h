@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/async/Task.h"
+#include "foundation/screens/ViewType.h"
+
 #include <memory>
 
 namespace game
@@ -15,11 +18,12 @@ class ITutorialTable
 {
 public:
     virtual ~ITutorialTable() = default;
-    /// Makes the tutorial game's record, holding `eventData`, and clears the game screen of both kinds of
-    /// objects before the view shows.
-    virtual void PrepareTutorial(std::shared_ptr<game::TutorialEventData> eventData) = 0;
-    /// Lays the tutorial's position out and starts its script.
-    virtual void StartTutorialGame(std::shared_ptr<game::TutorialEventData> eventData) = 0;
+    /// The tutorial game: its record holding `eventData`, the game view, and a frame later the position and
+    /// the script.
+    virtual engine::Task<> PlayTutorial(std::shared_ptr<game::TutorialEventData> eventData) = 0;
+    /// The settings' way in: the running game is saved and the windows close, then the tutorial plays from
+    /// its first stage on the table, and ends on `openedFrom`.
+    virtual engine::Task<> PlayTutorialFromSettings(foundation::ViewType openedFrom) = 0;
     /// Books the tutorial as seen.
     virtual void SetTutorialShowed() = 0;
 };

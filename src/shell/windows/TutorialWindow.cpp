@@ -63,14 +63,8 @@ engine::Task<> TutorialWindow::Hide()
 engine::Task<> TutorialWindow::StartTutorial()
 {
     Click();
-    const auto eventData = _tutorialEventData;
-    auto* table = _needs.table;
-    if (!table || !eventData)
-        co_return;
-    table->PrepareTutorial(eventData);
-    co_await _needs.views.ShowView(foundation::ViewType::Game);
-    co_await _needs.tasks.NextFrame();
-    table->StartTutorialGame(eventData);
+    if (_needs.table && _tutorialEventData)
+        co_await _needs.table->PlayTutorial(_tutorialEventData);
 }
 
 engine::Task<> TutorialWindow::SkipTutorial()
