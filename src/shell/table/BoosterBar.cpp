@@ -34,6 +34,9 @@ void BoosterBar::Build(engine::Node& buttons, Table table)
     _needs.theme.Picture(bar, "UI/BarBottom");
     std::vector<game::BoosterView*> views{&Button(bar, game::BoosterType::Back, 0.2F),
                                           &Button(bar, game::BoosterType::Hint, 0.8F)};
+    // The customization button's place, between the two; hidden with the bar during the tutorial.
+    ThemeBuilders::Place(bar, "customizationPlace", {0.5F, 0.55F}, {160, 160});
+
     _views = &bar.AddComponent<game::BoosterViewController>(
         game::BoosterViewController::Links{_needs.engine.GetTasks(), *_controller, _needs.manager, _display,
                                            _needs.input, _needs.rewardedAds, _needs.noAdsView, _needs.games,
