@@ -168,7 +168,7 @@ std::optional<shell::TableQuery> DrivenGame::Table(const NodeQuery& query) const
     const auto* table = _shell->Game().Table();
     if (!table)
         return std::nullopt;
-    return shell::TableQuery(table->Controller(),
+    return shell::TableQuery(table->Controller(), table->Boosters().Display(),
                              [&query](const engine::Node& node) { return query.ScreenRect(node); });
 }
 
@@ -189,7 +189,7 @@ Json DrivenGame::State() const
             {"locked", !_shell->Input().Unlocked()},
             {"game", table ? table->Game() : Json(nullptr)},
             {"piles", table ? table->Piles() : Json::object()},
-            {"hint", nullptr}};
+            {"hint", table ? table->Hint() : Json(nullptr)}};
 }
 
 } // namespace app

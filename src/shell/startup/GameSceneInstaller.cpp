@@ -15,7 +15,6 @@
 #include "shell/menu/MenuLayouts.h"
 #include "shell/table/GameTable.h"
 #include "shell/windows/EndWindowLayouts.h"
-#include "shell/windows/FirstLaunch.h"
 #include "shell/windows/ViewsManager.h"
 #include "shell/windows/WindowsManager.h"
 
@@ -27,10 +26,6 @@ GameSceneInstaller::GameSceneInstaller(Needs needs)
       _daily(std::make_unique<DailyInstaller>(
           DailyInstaller::Needs{needs.engine, needs.theme, needs.input, needs.dailies, needs.bridge}))
 {
-    // The first screen is chosen at the end of start-up, when the table and its statistics stand.
-    if (_needs.bridge)
-        _firstLaunch = std::make_unique<FirstLaunch>(
-            *_needs.bridge, [this]() -> foundation::PrefsBool& { return _table->Statistics().TutorialShowed; });
 }
 
 GameSceneInstaller::~GameSceneInstaller() = default;
@@ -53,6 +48,11 @@ void GameSceneInstaller::Register(const std::string& name)
     RegisterTutorialWinWindowLayout(
         scenes, _needs.theme, [this] { return EndNeeds(); }, connections.settings);
     _daily->Register();
+    RegisterTutorialWindowLayout(scenes, _needs.theme, engine.GetTexts(), [this] {
+        return TutorialWindow::Needs{
+            _needs.engine.GetTasks(), _needs.engine.GetTweens(), *_views, _table ? &_table->Tutorial() : nullptr,
+            connections.settings,     connections.audio};
+    });
     scenes.RegisterScene(name, [this](engine::Node& root) { Build(root); });
 }
 
@@ -83,10 +83,10 @@ EndWindowNeeds GameSceneInstaller::EndNeeds() const
 /// The table goes into the game view as the view is made, and connects the game to the menu and windows.
 GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
-    _table =
-        std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
-                                                     *_needs.bridge, *_needs.ads, _needs.results, _daily->Calendar()},
-                                    view);
+    _table = std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
+                                                          *_needs.bridge, *_needs.ads, _needs.results,
+                                                          _daily->Calendar(), *_needs.noAdsView},
+                                         view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();
     connections.backToMenu = [this] { _table->TopBar().BackToMenu(); };
@@ -131,7 +131,7 @@ void GameSceneInstaller::Build(engine::Node& root)
                                                                  _needs.backButton, nullptr, connections.settings},
                                            windowsNode, scaler);
     _views = &root.AddComponent<ViewsManager>(ViewsManager::Needs{
-        engine.GetTasks(), _needs.input, *_windows, _needs.backButton, _needs.progress, nullptr, _firstLaunch.get()});
+        engine.GetTasks(), _needs.input, *_windows, _needs.backButton, _needs.progress, nullptr, &_firstLaunch});
     // The game view first, for the menu needs the table it builds; the menu is drawn over it.
     auto* gameView = scenes.Instantiate(GameViewPath, root);
     gameView->SetSiblingIndex(0);
@@ -143,6 +143,17 @@ void GameSceneInstaller::Build(engine::Node& root)
         views.push_back(calendar);
     _views->SetViews(std::move(views));
     _views->Initialize();
+}
+
+bool GameSceneInstaller::FirstLaunch::TutorialWanted()
+{
+    return _owner._table && _owner._table->Tutorial().TutorialWanted();
+}
+
+void GameSceneInstaller::FirstLaunch::StartTutorial()
+{
+    if (_owner._table)
+        _owner._table->Tutorial().StartTutorial();
 }
 
 } // namespace shell

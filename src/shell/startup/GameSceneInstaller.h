@@ -3,6 +3,7 @@
 #include "shell/menu/GameView.h"
 #include "shell/menu/MainMenuController.h"
 #include "shell/windows/EndWindowNeeds.h"
+#include "shell/windows/IFirstLaunch.h"
 
 #include <memory>
 #include <string>
@@ -38,7 +39,6 @@ namespace shell
 class DailyChallenge;
 class DailyInstaller;
 class GameTable;
-class IFirstLaunch;
 class InputManager;
 struct StartupProgress;
 
@@ -97,12 +97,24 @@ private:
     GameView::Needs BuildTable(engine::Node& view);
     void ConnectDaily();
 
+    /// The first screen's choice, answered by the table's tutorial once the table stands.
+    class FirstLaunch final : public IFirstLaunch
+    {
+    public:
+        explicit FirstLaunch(const GameSceneInstaller& owner) : _owner(owner) {}
+        [[nodiscard]] bool TutorialWanted() override;
+        void StartTutorial() override;
+
+    private:
+        const GameSceneInstaller& _owner;
+    };
+
     Needs _needs;
+    FirstLaunch _firstLaunch{*this};
     ViewsManager* _views = nullptr;
     WindowsManager* _windows = nullptr;
     std::unique_ptr<DailyInstaller> _daily;
     std::unique_ptr<GameTable> _table;
-    std::unique_ptr<IFirstLaunch> _firstLaunch;
 };
 
 } // namespace shell

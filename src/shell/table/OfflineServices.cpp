@@ -8,9 +8,4 @@ engine::Task<std::optional<game::LevelConfiguration>> OfflineServices::LoadDataP
     co_return std::nullopt;
 }
 
-foundation::ViewType OfflineServices::OpenedFrom(const game::GameInfo& gameInfo) const
-{
-    return foundation::ViewType::MainMenu;
-}
-
 } // namespace shell
