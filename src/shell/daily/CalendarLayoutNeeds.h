@@ -5,14 +5,16 @@
 
 namespace engine
 {
+class Button;
 class Input;
 class Pictures;
 } // namespace engine
 
 namespace foundation
 {
+class GoldenButton;
 class ThemeBuilders;
-}
+} // namespace foundation
 
 namespace shell
 {
@@ -27,5 +29,8 @@ struct CalendarLayoutNeeds
     CalendarScreenView::Needs view;
     int availableFutureDays;
 };
+
+/// The button under a gold button that the theme made.
+engine::Button& ButtonOf(foundation::GoldenButton& gold);
 
 } // namespace shell
