@@ -28,6 +28,7 @@ struct CalendarLayoutNeeds
     CalendarScreenController::Needs controller;
     CalendarScreenView::Needs view;
     int availableFutureDays;
+    std::function<bool()> overlayShown; // an overlay view is over the screens
 };
 
 /// The button under a gold button that the theme made.

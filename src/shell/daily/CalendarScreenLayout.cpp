@@ -242,10 +242,12 @@ void Build(engine::Node& root, const CalendarLayoutNeeds& needs)
     auto& b = parts._built;
     // A swipe turns the month only while nothing else goes on: no window, no other flow's lock, no game starting.
     auto& swipe = root.AddComponent<SwipeController>(
-        needs.input, [&input = needs.view.inputManager, &windows = needs.view.windowsManager, &parts] {
+        needs.input,
+        [&input = needs.view.inputManager, &windows = needs.view.windowsManager, &parts, overlay = needs.overlayShown] {
             const bool turning = parts.grid && parts.grid->Turning();
             const bool calm = input.Unlocked() || (turning && input.Blocker() == 1);
-            return calm && !windows.OpenedSomeWindow() && !(parts.controller && parts.controller->Starting());
+            return calm && !windows.OpenedSomeWindow() && !(overlay && overlay()) &&
+                   !(parts.controller && parts.controller->Starting());
         });
     parts.grid = std::make_unique<MonthViewController>(
         MonthViewController::Needs{needs.controller.calendarDataManager, needs.view.inputManager, needs.view.tasks,

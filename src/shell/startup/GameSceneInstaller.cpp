@@ -93,11 +93,15 @@ GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 /// The calendar reaches the table, the managers and the adverts; its reminders count the table's won deals.
 void GameSceneInstaller::ConnectDaily()
 {
-    auto& daily = _daily->connections;
-    daily = {_views,     _windows,        connections.game, connections.audio, connections.interstitialPopup,
-             _needs.ads, _needs.noAdsView};
-    if (!daily.interstitialPopup)
-        daily.interstitialPopup = connections.ads;
+    auto* overlays = _needs.nativeViews;
+    _daily->connections = {_views,
+                           _windows,
+                           connections.game,
+                           connections.audio,
+                           connections.interstitialPopup ? connections.interstitialPopup : connections.ads,
+                           _needs.ads,
+                           overlays,
+                           [overlays] { return overlays && overlays->NowActive(); }};
     _daily->StartReminders(_table->Statistics());
 }
 

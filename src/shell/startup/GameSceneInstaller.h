@@ -17,12 +17,12 @@ namespace bridge
 {
 class AdsProvider;
 class Facade;
+class NativeViewsManager;
 } // namespace bridge
 
 namespace foundation
 {
 class BackButton;
-class INoAdsView;
 class ThemeBuilders;
 } // namespace foundation
 
@@ -70,7 +70,7 @@ public:
         bridge::AdsProvider* ads;
         game::IGameResults& results;
         DailyChallenge* dailies;
-        foundation::INoAdsView* noAdsView;
+        bridge::NativeViewsManager* nativeViews;
     };
 
     explicit GameSceneInstaller(Needs needs);
