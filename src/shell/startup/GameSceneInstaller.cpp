@@ -15,6 +15,7 @@
 #include "shell/menu/MenuLayouts.h"
 #include "shell/table/GameTable.h"
 #include "shell/windows/EndWindowLayouts.h"
+#include "shell/windows/FirstLaunch.h"
 #include "shell/windows/ViewsManager.h"
 #include "shell/windows/WindowsManager.h"
 
@@ -26,6 +27,10 @@ GameSceneInstaller::GameSceneInstaller(Needs needs)
       _daily(std::make_unique<DailyInstaller>(
           DailyInstaller::Needs{needs.engine, needs.theme, needs.input, needs.dailies, needs.bridge}))
 {
+    // The first screen is chosen at the end of start-up, when the table and its statistics stand.
+    if (_needs.bridge)
+        _firstLaunch = std::make_unique<FirstLaunch>(
+            *_needs.bridge, [this]() -> foundation::PrefsBool& { return _table->Statistics().TutorialShowed; });
 }
 
 GameSceneInstaller::~GameSceneInstaller() = default;
@@ -105,20 +110,32 @@ void GameSceneInstaller::ConnectDaily()
     _daily->StartReminders(_table->Statistics());
 }
 
-/// The windows' canvas and its manager, then the views, each a root canvas of its own under the windows.
+/// The felt under every view, so that a fade between two views, and a window shown while none is active (the
+/// win window), lie on the table rather than on black.
+void GameSceneInstaller::BuildFelt(engine::Node& root) const
+{
+    auto& felt = root.AddChild("felt");
+    felt.AddComponent<engine::Canvas>().SetSortingOrder(-1);
+    felt.AddComponent<engine::CanvasScaler>(WindowsManager::DEFAULT_CANVAS_RESOLUTION, 0.0F);
+    _needs.theme.Picture(foundation::ThemeBuilders::Place(felt, "background", {0.5F, 0.5F}, {1125, 2436}),
+                         "Backgrounds/Default");
+}
+
+/// The felt, the windows' canvas and its manager, then the views, each a root canvas of its own under the windows.
 void GameSceneInstaller::Build(engine::Node& root)
 {
     auto& engine = _needs.engine;
     auto& scenes = engine.GetScenes();
+    BuildFelt(root);
     auto& windowsNode = root.AddChild("windows");
     windowsNode.AddComponent<engine::Canvas>().SetSortingOrder(10);
-    auto& scaler = windowsNode.AddComponent<engine::CanvasScaler>(WindowsManager::DefaultCanvasResolution, 0.0F);
+    auto& scaler = windowsNode.AddComponent<engine::CanvasScaler>(WindowsManager::DEFAULT_CANVAS_RESOLUTION, 0.0F);
     _windows =
         &root.AddComponent<WindowsManager>(WindowsManager::Needs{scenes, engine.GetTasks(), _needs.input,
                                                                  _needs.backButton, nullptr, connections.settings},
                                            windowsNode, scaler);
     _views = &root.AddComponent<ViewsManager>(ViewsManager::Needs{
-        engine.GetTasks(), _needs.input, *_windows, _needs.backButton, _needs.progress, nullptr, nullptr});
+        engine.GetTasks(), _needs.input, *_windows, _needs.backButton, _needs.progress, nullptr, _firstLaunch.get()});
     // The game view first, for the menu needs the table it builds; the menu is drawn over it.
     auto* gameView = scenes.Instantiate(GameViewPath, root);
     gameView->SetSiblingIndex(0);

@@ -38,6 +38,7 @@ namespace shell
 class DailyChallenge;
 class DailyInstaller;
 class GameTable;
+class IFirstLaunch;
 class InputManager;
 struct StartupProgress;
 
@@ -90,6 +91,7 @@ public:
 
 private:
     void Build(engine::Node& root);
+    void BuildFelt(engine::Node& root) const;
     [[nodiscard]] MainMenuController::Needs MenuNeeds() const;
     [[nodiscard]] EndWindowNeeds EndNeeds() const;
     GameView::Needs BuildTable(engine::Node& view);
@@ -100,6 +102,7 @@ private:
     WindowsManager* _windows = nullptr;
     std::unique_ptr<DailyInstaller> _daily;
     std::unique_ptr<GameTable> _table;
+    std::unique_ptr<IFirstLaunch> _firstLaunch;
 };
 
 } // namespace shell
