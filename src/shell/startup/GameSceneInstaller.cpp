@@ -85,7 +85,7 @@ GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
     _table = std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
                                                           *_needs.bridge, *_needs.ads, _needs.results,
-                                                          _daily->Calendar(), *_needs.noAdsView},
+                                                          _daily->Calendar(), *_needs.nativeViews},
                                          view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();
@@ -98,11 +98,15 @@ GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 /// The calendar reaches the table, the managers and the adverts; its reminders count the table's won deals.
 void GameSceneInstaller::ConnectDaily()
 {
-    auto& daily = _daily->connections;
-    daily = {_views,     _windows,        connections.game, connections.audio, connections.interstitialPopup,
-             _needs.ads, _needs.noAdsView};
-    if (!daily.interstitialPopup)
-        daily.interstitialPopup = connections.ads;
+    auto* overlays = _needs.nativeViews;
+    _daily->connections = {_views,
+                           _windows,
+                           connections.game,
+                           connections.audio,
+                           connections.interstitialPopup ? connections.interstitialPopup : connections.ads,
+                           _needs.ads,
+                           overlays,
+                           [overlays] { return overlays && overlays->NowActive(); }};
     _daily->StartReminders(_table->Statistics());
 }
 

@@ -18,12 +18,12 @@ namespace bridge
 {
 class AdsProvider;
 class Facade;
+class NativeViewsManager;
 } // namespace bridge
 
 namespace foundation
 {
 class BackButton;
-class INoAdsView;
 class ThemeBuilders;
 } // namespace foundation
 
@@ -71,7 +71,7 @@ public:
         bridge::AdsProvider* ads;
         game::IGameResults& results;
         DailyChallenge* dailies;
-        foundation::INoAdsView* noAdsView;
+        bridge::NativeViewsManager* nativeViews;
     };
 
     explicit GameSceneInstaller(Needs needs);
