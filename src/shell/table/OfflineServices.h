@@ -6,20 +6,17 @@
 #include "game/controller/IRecycleInterstitial.h"
 #include "game/deals/LevelConfiguration.h"
 #include "game/end/IWinServices.h"
-#include "game/statistics/ICalendarWins.h"
 
 namespace shell
 {
 
 /// What the table's later companions answer while the game plays on its own, without the publisher's
 /// adverts, the backend or those companions themselves: no deal configuration (random deals), unlimited
-/// boosters and no booster buttons, no calendar days, no gift, no recycle interstitial and no tutorial. Each
+/// boosters and no booster buttons, no gift, no recycle interstitial and no tutorial. Each
 /// companion that arrives takes its part over.
 class OfflineServices final : public game::ILevelConfigSource,
                               public game::IBoosterUsage,
                               public game::IBoosterViews,
-                              public game::ICalendarWins,
-                              public game::IDailyCalendar,
                               public game::IGiftCheck,
                               public game::IRecycleInterstitial,
                               public game::ITutorialExit
@@ -33,12 +30,6 @@ public:
     void StopPhantomAnimation() override {}
     void UpdateAllViews() override {}
     void Dispose() override {}
-
-    [[nodiscard]] std::chrono::year_month FirstAvailableMonth() const override;
-    [[nodiscard]] std::optional<int> CompletedDays(std::chrono::year_month month) const override;
-    /// No daily deal starts without the calendar, so no day is ever won here.
-    [[nodiscard]] bool IsDayCompleted(std::chrono::year_month_day day) override { return false; }
-    int SetCompletedDay(std::chrono::year_month_day day) override { return 0; }
 
     void CheckForGift() override {}
 
