@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
+#include <vector>
 
 namespace platform::desktop
 {
@@ -20,7 +20,20 @@ constexpr int Frequency = 48000;
 class MixerClip final : public engine::IAudioClip
 {
 public:
-    explicit MixerClip(Mix_Chunk* chunk) : _chunk(chunk) {}
+    /// Keeps a copy of just the sound: the mixer's loader keeps the whole buffer of its conversion, several
+    /// times the size of the sound once it is resampled to stereo.
+    explicit MixerClip(Mix_Chunk* loaded)
+        : _bytes(loaded->abuf, loaded->abuf + loaded->alen), _chunk(Mix_QuickLoad_RAW(_bytes.data(), loaded->alen))
+    {
+        if (!_chunk)
+        {
+            _bytes.clear();
+            _chunk = loaded; // the loader's own, which frees its buffer with it
+            return;
+        }
+        _chunk->volume = loaded->volume;
+        Mix_FreeChunk(loaded);
+    }
     ~MixerClip() override { Mix_FreeChunk(_chunk); }
     MixerClip(const MixerClip&) = delete;
     MixerClip& operator=(const MixerClip&) = delete;
@@ -33,26 +46,9 @@ public:
     [[nodiscard]] Mix_Chunk* Get() const { return _chunk; }
 
 private:
+    std::vector<Uint8> _bytes;
     Mix_Chunk* _chunk;
 };
-
-/// The mixer's loader keeps the whole buffer of its conversion, several times the size of the sound once it
-/// is resampled to stereo; a copy of just the sound keeps the memory to what is heard.
-Mix_Chunk* Trimmed(Mix_Chunk* loaded)
-{
-    auto* bytes = static_cast<Uint8*>(SDL_malloc(loaded->alen));
-    auto* chunk = bytes ? Mix_QuickLoad_RAW(bytes, loaded->alen) : nullptr;
-    if (!chunk)
-    {
-        SDL_free(bytes);
-        return loaded;
-    }
-    std::memcpy(bytes, loaded->abuf, loaded->alen);
-    chunk->allocated = 1; // freeing the chunk frees its bytes
-    chunk->volume = loaded->volume;
-    Mix_FreeChunk(loaded);
-    return chunk;
-}
 
 /// Channel `first` plays the clip; the group tagged `first` holds the one-shot channels after it.
 class MixerSource final : public engine::IAudioSource
@@ -168,7 +164,7 @@ std::shared_ptr<engine::IAudioClip> MixerAudio::LoadClip(const std::string& name
         return nullptr;
     for (const char* extension : {".ogg", ".wav"})
         if (auto* chunk = Mix_LoadWAV((_assets / "Sounds" / (name + extension)).c_str()))
-            return std::make_shared<MixerClip>(Trimmed(chunk));
+            return std::make_shared<MixerClip>(chunk);
     return nullptr;
 }
 
