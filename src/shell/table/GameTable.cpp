@@ -30,7 +30,7 @@
 #include "game/model/PlayingCardTemplate.h"
 #include "game/model/PoolPile.h"
 #include "game/model/SuitParticleEffect.h"
-#include "game/model/SuitParticleEffectTemplate.h"
+#include "game/model/SuitParticleEffectPool.h"
 #include "game/model/SuitPile.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/table/FoundationSoundClock.h"
@@ -86,9 +86,7 @@ void GameTable::BuildPiles(engine::Node& tableCanvas)
         return name.empty() ? nullptr : pictures.Get(name);
     };
     _nodes = game::GameTableLayout::Build(tableCanvas, picture);
-    _effects = std::make_unique<foundation::Pool<game::SuitParticleEffect*>>([this, picture] {
-        return &game::SuitParticleEffectTemplate::Build(_nodes.frontContainerVfx->AddChild("effect"), picture);
-    });
+    _effects = std::make_unique<game::SuitParticleEffectPool>(*_nodes.frontContainerVfx, picture);
     _mover = std::make_unique<game::CardMover>(engine.GetTweens(), _needs.input, _vibration, *_nodes.frontContainer,
                                                *_nodes.frontContainerVfx);
     _cards = std::make_unique<game::PlayingCardPool>([this, picture] {

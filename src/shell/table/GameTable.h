@@ -51,7 +51,7 @@ class GameManager;
 class GameReports;
 class GameViewController;
 class PlayingCardPool;
-class SuitParticleEffect;
+class SuitParticleEffectPool;
 class WinSequence;
 } // namespace game
 
@@ -122,7 +122,7 @@ private:
     game::GameHistory _history{0};
     game::CurrentGameStep _step;
     game::GameTableNodes _nodes;
-    std::unique_ptr<foundation::Pool<game::SuitParticleEffect*>> _effects;
+    std::unique_ptr<game::SuitParticleEffectPool> _effects;
     std::unique_ptr<game::CardMover> _mover;
     std::unique_ptr<game::PlayingCardPool> _cards;
     std::unique_ptr<game::GameInitializer> _initializer;
