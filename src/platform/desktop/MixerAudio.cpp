@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace platform::desktop
@@ -162,9 +164,25 @@ std::shared_ptr<engine::IAudioClip> MixerAudio::LoadClip(const std::string& name
 {
     if (!_open)
         return nullptr;
+    auto clip = Decode(name);
+    // SDL keeps a thread's error text in storage that it frees only for threads of its own making.
+    if (std::this_thread::get_id() != _mainThread)
+        SDL_TLSCleanup();
+    return clip;
+}
+
+/// Only files that are there are opened, so that a clip's usual road sets no error.
+std::shared_ptr<engine::IAudioClip> MixerAudio::Decode(const std::string& name) const
+{
     for (const char* extension : {".ogg", ".wav"})
-        if (auto* chunk = Mix_LoadWAV((_assets / "Sounds" / (name + extension)).c_str()))
+    {
+        const auto file = _assets / "Sounds" / (name + extension);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error))
+            continue;
+        if (auto* chunk = Mix_LoadWAV(file.c_str()))
             return std::make_shared<MixerClip>(chunk);
+    }
     return nullptr;
 }
 
