@@ -16,6 +16,11 @@ namespace fs = std::filesystem;
 namespace
 {
 
+std::error_code LastError()
+{
+    return {errno, std::generic_category()};
+}
+
 bool WriteAll(int descriptor, std::span<const std::uint8_t> bytes)
 {
     while (!bytes.empty())
@@ -50,16 +55,14 @@ std::error_code WriteFileAtomically(const fs::path& path, std::span<const std::u
     beside += ".new";
     const int descriptor = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0)
-        return {errno, std::generic_category()};
-    const bool whole = WriteAll(descriptor, bytes) && ::fdatasync(descriptor) == 0;
-    std::error_code failure = whole ? std::error_code{} : std::error_code{errno, std::generic_category()};
+        return LastError();
+    auto failure = WriteAll(descriptor, bytes) && ::fdatasync(descriptor) == 0 ? std::error_code{} : LastError();
     if (::close(descriptor) != 0 && !failure)
-        failure = {errno, std::generic_category()};
-    if (!failure && ::rename(beside.c_str(), path.c_str()) == 0)
-        return {};
-    if (!failure)
-        failure = {errno, std::generic_category()};
-    ::unlink(beside.c_str());
+        failure = LastError();
+    if (!failure && ::rename(beside.c_str(), path.c_str()) != 0)
+        failure = LastError();
+    if (failure)
+        ::unlink(beside.c_str());
     return failure;
 }
 
@@ -67,7 +70,8 @@ DiskFiles::DiskFiles(fs::path folder, engine::Log& log)
     : _folder(std::move(folder)), _log(log), _writable(PrepareFolder(_folder)), _failing(!_writable)
 {
     if (!_writable)
-        _log.Warning("The data folder {} cannot be written: the game plays on without saving.", _folder.string());
+        _log.Warning("The data folder {} cannot be written: the game plays on and saves once it can.",
+                     _folder.string());
 }
 
 std::optional<std::vector<std::uint8_t>> DiskFiles::Read(const fs::path& path) const
