@@ -34,8 +34,9 @@ def check_files(prefix):
 
 
 def run_headless(game, work):
-    """Starts the game without a display, waits for the main menu, then ends it as a desktop would."""
-    environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", QUORENDIL_LOG="debug",
+    """Starts the game without a display (SDL's dummy video, which is also clean under the leak checker), waits
+    for the main menu, then ends it as a desktop would."""
+    environment = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", QUORENDIL_LOG="debug",
                        XDG_CONFIG_HOME=str(work / "config"), XDG_DATA_HOME=str(work / "share"))
     log_path = work / "log"
     with open(log_path, "w") as log:
