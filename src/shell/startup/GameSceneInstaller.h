@@ -3,6 +3,7 @@
 #include "shell/menu/GameView.h"
 #include "shell/menu/MainMenuController.h"
 #include "shell/windows/EndWindowNeeds.h"
+#include "shell/windows/IFirstLaunch.h"
 
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ class Facade;
 namespace foundation
 {
 class BackButton;
+class INoAdsView;
 class ThemeBuilders;
 } // namespace foundation
 
@@ -34,6 +36,8 @@ class IInterstitials;
 namespace shell
 {
 
+class DailyChallenge;
+class DailyInstaller;
 class GameTable;
 class InputManager;
 struct StartupProgress;
@@ -66,6 +70,8 @@ public:
         bridge::Facade* bridge;
         bridge::AdsProvider* ads;
         game::IGameResults& results;
+        DailyChallenge* dailies;
+        foundation::INoAdsView* noAdsView;
     };
 
     explicit GameSceneInstaller(Needs needs);
@@ -85,13 +91,29 @@ public:
 
 private:
     void Build(engine::Node& root);
+    void BuildFelt(engine::Node& root) const;
     [[nodiscard]] MainMenuController::Needs MenuNeeds() const;
     [[nodiscard]] EndWindowNeeds EndNeeds() const;
     GameView::Needs BuildTable(engine::Node& view);
+    void ConnectDaily();
+
+    /// The first screen's choice, answered by the table's tutorial once the table stands.
+    class FirstLaunch final : public IFirstLaunch
+    {
+    public:
+        explicit FirstLaunch(const GameSceneInstaller& owner) : _owner(owner) {}
+        [[nodiscard]] bool TutorialWanted() override;
+        void StartTutorial() override;
+
+    private:
+        const GameSceneInstaller& _owner;
+    };
 
     Needs _needs;
+    FirstLaunch _firstLaunch{*this};
     ViewsManager* _views = nullptr;
     WindowsManager* _windows = nullptr;
+    std::unique_ptr<DailyInstaller> _daily;
     std::unique_ptr<GameTable> _table;
 };
 

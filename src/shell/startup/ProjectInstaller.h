@@ -35,6 +35,7 @@ class BackButton;
 namespace shell
 {
 
+class DailyServices;
 class GameSceneInstaller;
 struct StartupLoads;
 
@@ -85,6 +86,7 @@ private:
     bridge::NativeViewsManager& _nativeViews;
     foundation::LoadingBinary _files;
     ResultUpload _results;
+    std::unique_ptr<DailyServices> _dailies;
     std::unique_ptr<GameSceneInstaller> _game;
     bool _startupFinished = false;
     engine::Subscription _startupAnnounced;
