@@ -29,7 +29,8 @@ Engine::Engine(EngineServices services, Log& log, const std::filesystem::path& a
       _fonts(services.text, assets / "Fonts"),
       _texts(log, assets),
       _content(_tasks, log),
-      _canvasRenderer(_scenes, ClearColor)
+      _canvasRenderer(_scenes, ClearColor),
+      _assets(assets)
 {
     _pictures.LoadCatalogue();
     if (std::filesystem::exists(assets / "Texts"))

@@ -28,6 +28,8 @@ public:
     /// `assets`: the folder of run-time pictures, fonts, sounds and texts.
     Engine(EngineServices services, Log& log, const std::filesystem::path& assets);
     ~Engine();
+    /// The folder of the run-time assets, whose "Resources" hold the configuration resources.
+    [[nodiscard]] const std::filesystem::path& AssetsFolder() const { return _assets; }
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -82,6 +84,7 @@ private:
     Localization _texts;
     ContentAssets _content;
     CanvasRenderer _canvasRenderer;
+    std::filesystem::path _assets;
     std::int64_t _framesDrawn = 0;
     bool _shutDown = false;
 };

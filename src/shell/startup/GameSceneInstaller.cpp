@@ -1,5 +1,6 @@
 #include "shell/startup/GameSceneInstaller.h"
 
+#include "bridge/nativeviews/NativeViewsManager.h"
 #include "bridge/services/Facade.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Canvas.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "game/controller/GameViewController.h"
+#include "shell/ads/AdsInstaller.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/menu/MenuLayouts.h"
 #include "shell/table/GameTable.h"
@@ -69,11 +71,12 @@ EndWindowNeeds GameSceneInstaller::EndNeeds() const
 /// The table goes into the game view as the view is made, and connects the game to the menu and windows.
 GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
-    _table = std::make_unique<GameTable>(
-        GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows, *_needs.bridge, *_needs.ads},
-        view);
+    _table = std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
+                                                          *_needs.bridge, _needs.ads->Services()},
+                                         view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();
+    _needs.ads->NativeViews().SetAudio(connections.audio);
     connections.backToMenu = [this] { _table->TopBar().BackToMenu(); };
     return GameView::Needs{connections.game, connections.backToMenu, connections.updateBoosters,
                            connections.resetCustomization};
@@ -87,12 +90,13 @@ void GameSceneInstaller::Build(engine::Node& root)
     auto& windowsNode = root.AddChild("windows");
     windowsNode.AddComponent<engine::Canvas>().SetSortingOrder(10);
     auto& scaler = windowsNode.AddComponent<engine::CanvasScaler>(WindowsManager::DefaultCanvasResolution, 0.0F);
-    _windows =
-        &root.AddComponent<WindowsManager>(WindowsManager::Needs{scenes, engine.GetTasks(), _needs.input,
-                                                                 _needs.backButton, nullptr, connections.settings},
-                                           windowsNode, scaler);
-    _views = &root.AddComponent<ViewsManager>(ViewsManager::Needs{
-        engine.GetTasks(), _needs.input, *_windows, _needs.backButton, _needs.progress, nullptr, nullptr});
+    _windows = &root.AddComponent<WindowsManager>(WindowsManager::Needs{scenes, engine.GetTasks(), _needs.input,
+                                                                        _needs.backButton, &_needs.ads->Overlays(),
+                                                                        connections.settings},
+                                                  windowsNode, scaler);
+    _views = &root.AddComponent<ViewsManager>(ViewsManager::Needs{engine.GetTasks(), _needs.input, *_windows,
+                                                                  _needs.backButton, _needs.progress,
+                                                                  &_needs.ads->Overlays(), nullptr});
     // The game view first, for the menu needs the table it builds; the menu is drawn over it.
     auto* gameView = scenes.Instantiate(GameViewPath, root);
     gameView->SetSiblingIndex(0);

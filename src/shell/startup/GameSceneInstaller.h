@@ -15,7 +15,6 @@ class Node;
 
 namespace bridge
 {
-class AdsProvider;
 class Facade;
 } // namespace bridge
 
@@ -33,6 +32,7 @@ class IInterstitials;
 namespace shell
 {
 
+class AdsInstaller;
 class GameTable;
 class InputManager;
 struct StartupProgress;
@@ -63,7 +63,7 @@ public:
         InputManager& input;
         StartupProgress& progress;
         bridge::Facade* bridge;
-        bridge::AdsProvider* ads;
+        AdsInstaller* ads;
     };
 
     explicit GameSceneInstaller(Needs needs);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "backend/requests/InternetConnection.h"
-#include "bridge/ads/AdsProvider.h"
 #include "bridge/core/EngineServices.h"
 #include "bridge/core/Logger.h"
 #include "bridge/services/Facade.h"
@@ -9,7 +7,7 @@
 #include "foundation/collections/SharedRandom.h"
 #include "foundation/ui/BannerArea.h"
 #include "foundation/ui/ThemeBuilders.h"
-#include "shell/ads/AdsInterstitials.h"
+#include "shell/ads/AdsInstaller.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/StartupProgress.h"
 
@@ -18,11 +16,6 @@
 namespace engine
 {
 class Engine;
-}
-
-namespace bridge
-{
-class NativeViewsManager;
 }
 
 namespace foundation
@@ -54,14 +47,13 @@ public:
     void Start();
 
     [[nodiscard]] InputManager& Input() { return _input; }
-    [[nodiscard]] bridge::NativeViewsManager& NativeViews() { return _nativeViews; }
+    [[nodiscard]] AdsInstaller& Ads() { return _adsInstaller; }
     [[nodiscard]] GameSceneInstaller& Game() { return *_game; }
     /// Start-up has been announced: the splash is gone and the first screen chosen.
     [[nodiscard]] bool StartupFinished() const { return _startupFinished; }
 
 private:
     static foundation::BackButton& KeptBackButton(engine::Engine& engine);
-    bridge::NativeViewsManager& KeptNativeViews();
 
     engine::Engine& _engine;
     foundation::SharedRandom _random;
@@ -74,10 +66,7 @@ private:
     bridge::Logger _bridgeLogger;
     bridge::EngineServices _bridgeServices;
     bridge::Facade _bridge;
-    bridge::AdsProvider _ads;
-    AdsInterstitials _interstitials;
-    backend::InternetConnection _internet;
-    bridge::NativeViewsManager& _nativeViews;
+    AdsInstaller _adsInstaller;
     std::unique_ptr<GameSceneInstaller> _game;
     bool _startupFinished = false;
     engine::Subscription _startupAnnounced;

@@ -46,15 +46,17 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
       _switches(needs.engine.Services().preferences),
       _customization(needs.engine.GetPictures()),
       _reports(needs.bridge),
-      _interstitials(needs.ads),
+      _interstitials(needs.ads.ads),
       _endWindows(needs.windows),
-      _audio(_switches, needs.ads),
+      _audio(_switches, needs.ads.ads),
       _vibration(needs.engine.Services().vibration, _switches, _endWindows),
       _foundationSound(_audio),
       _files(needs.engine.Services().files),
       _dataLoader(_files, needs.engine.GetLog()),
       _savedGame(_dataLoader),
       _statistics(needs.engine.Services().preferences, _offline, _offline, needs.engine.Services().clock),
+      _tableAds(
+          {needs.ads, needs.bridge, needs.input, needs.views, needs.windows, _record, _statistics, _switches.Music()}),
       _supply(needs.engine.Services().preferences, _files, needs.engine.GetLog(), _offline,
               needs.engine.Services().clock.RandomSeed())
 {
@@ -118,9 +120,10 @@ void GameTable::BuildController()
                                   [&autoSolve] { return autoSolve.Autosolving(); }});
     _controller = &_nodes.table->AddComponent<game::GameController>(
         game::TablePiles{stock, stacks, waste, suits},
-        game::GameControllerLinks{engine.GetTasks(), tweens, _record, _savedGame, _statistics, *_gameReports, _offline,
-                                  _offline, _history, _needs.input, _endWindows, _needs.ads, _audio, _vibration,
-                                  _foundationSound, *_mover, _step, autoSolve});
+        game::GameControllerLinks{engine.GetTasks(), tweens, _record, _savedGame, _statistics, *_gameReports,
+                                  _tableAds.Recycle(), _offline, _history, _needs.input, _endWindows, _needs.ads.ads,
+                                  _audio, _vibration, _foundationSound, *_mover, _step, autoSolve});
+    _tableAds.Initialize(stock.OnDeckResetCards);
     auto& skip = ThemeBuilders::Fill(*_nodes.table, "skip");
     auto& skipGroup = skip.AddComponent<engine::CanvasGroup>();
     auto& end = _nodes.table->AddComponent<game::GameEndController>(

@@ -14,6 +14,7 @@
 #include "game/save/LastGameDataLoader.h"
 #include "game/statistics/GameStatistics.h"
 #include "shell/ads/AdsInterstitials.h"
+#include "shell/ads/TableAds.h"
 #include "shell/table/BridgeGameReports.h"
 #include "shell/table/DefaultCustomization.h"
 #include "shell/table/EndWindows.h"
@@ -74,7 +75,7 @@ public:
         ViewsManager& views;
         WindowsManager& windows;
         bridge::Facade& bridge;
-        bridge::AdsProvider& ads;
+        const AdsServices& ads;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
@@ -109,6 +110,7 @@ private:
     game::GameDataLoader _dataLoader;
     game::LastGameDataLoader _savedGame;
     game::GameStatistics _statistics;
+    TableAds _tableAds;
     game::LevelConfig _supply;
     engine::Task<> _supplyLoading;
     game::GameRecord _record;

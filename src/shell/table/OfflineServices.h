@@ -4,7 +4,6 @@
 #include "game/controller/IBoosterViews.h"
 #include "game/controller/IGameResults.h"
 #include "game/controller/IGameScreens.h"
-#include "game/controller/IRecycleInterstitial.h"
 #include "game/deals/LevelConfiguration.h"
 #include "game/end/IWinServices.h"
 #include "game/statistics/ICalendarWins.h"
@@ -14,7 +13,7 @@ namespace shell
 
 /// What the table's later companions answer while the game plays on its own, without the publisher's
 /// adverts, the backend or those companions themselves: no deal configuration (random deals), unlimited
-/// boosters and no booster buttons, no calendar days, no gift, no recycle interstitial, no tutorial, and no result
+/// boosters and no booster buttons, no calendar days, no gift, no tutorial, and no result
 /// upload. Each companion that arrives takes its part over.
 class OfflineServices final : public game::ILevelConfigSource,
                               public game::IBoosterUsage,
@@ -22,7 +21,6 @@ class OfflineServices final : public game::ILevelConfigSource,
                               public game::ICalendarWins,
                               public game::IDailyCalendar,
                               public game::IGiftCheck,
-                              public game::IRecycleInterstitial,
                               public game::ITutorialExit,
                               public game::IGameResults
 {
@@ -43,9 +41,6 @@ public:
     int SetCompletedDay(std::chrono::year_month_day day) override { return 0; }
 
     void CheckForGift() override {}
-
-    void ResetCounter() override {}
-    void SetInterstitialPosition(const game::GameInfo& gameInfo) override {}
 
     [[nodiscard]] foundation::ViewType OpenedFrom(const game::GameInfo& gameInfo) const override;
     void AfterLeaving(const game::GameInfo& gameInfo) override {}
