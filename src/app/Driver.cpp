@@ -145,13 +145,24 @@ Json Driver::Dispatch(const std::string& command, std::string_view rest)
     static const std::map<std::string, Handler, std::less<>> commands{
         {"wait", &Driver::Wait},   {"settle", &Driver::Settle}, {"tap", &Driver::Tap},     {"drag", &Driver::Drag},
         {"type", &Driver::Type},   {"back", &Driver::Back},     {"focus", &Driver::Focus}, {"pause", &Driver::Pause},
-        {"nodes", &Driver::Nodes}, {"state", &Driver::State},   {"shot", &Driver::Shot},
+        {"nodes", &Driver::Nodes}, {"state", &Driver::State},   {"shot", &Driver::Shot},   {"native", &Driver::Native},
     };
     if (const auto found = commands.find(command); found != commands.end())
         return (this->*found->second)(rest);
-    if (command == "native" || command == "monkey")
+    if (command == "monkey")
         return Failure(command + " needs the game's table and bridge, which this build does not have yet");
     return Failure("unknown command \"" + command + "\"");
+}
+
+/// The plug-in calls the game; the game's answer goes back under the name "answer".
+Json Driver::Native(std::string_view rest)
+{
+    const auto [method, data] = SplitWord(rest);
+    if (method.empty())
+        return Failure("native takes an operation name");
+    _shell->CallGameFromPlugIn(method, std::string(data), "answer");
+    RunFrame();
+    return Success();
 }
 
 Json Driver::Type(std::string_view rest)
@@ -317,6 +328,7 @@ Json Driver::State(std::string_view)
 {
     auto& game = _shell->Game();
     const auto* view = game.Views() ? game.Views()->ActiveView() : nullptr;
+    const auto overlay = _shell->Ads().ActiveOverlay();
     auto windows = Json::array();
     if (game.Windows())
         for (const auto* window : game.Windows()->OpenWindows())
@@ -326,7 +338,7 @@ Json Driver::State(std::string_view)
     return {{"ok", true},
             {"view", view ? Json(ViewName(view->GetViewType())) : Json(nullptr)},
             {"windows", windows},
-            {"overlay", nullptr},
+            {"overlay", overlay ? Json(*overlay) : Json(nullptr)},
             {"locked", !_shell->Input().Unlocked()},
             {"game", tableQuery ? tableQuery->Game() : Json(nullptr)},
             {"piles", tableQuery ? tableQuery->Piles() : Json::object()},

@@ -58,6 +58,7 @@ private:
     Answer Nodes(std::string_view rest);
     Answer State(std::string_view rest);
     Answer Shot(std::string_view rest);
+    Answer Native(std::string_view rest);
     Answer Switch(std::string_view rest, const std::string& command, const std::function<void(bool)>& turn);
     void RunFrame();
     void RunFrames(int count);

@@ -21,8 +21,10 @@ constexpr float PanelHeight = 760;
 engine::Node& Description(const NativeViewNeeds& needs, engine::Node& content, const char* name, const char* key)
 {
     auto& theme = needs.theme;
-    auto& node = ThemeBuilders::Place(content, name, {0.5F, 0}, {800, 260}, {0, 10});
+    auto& node = ThemeBuilders::Place(content, name, {0.5F, 1}, {800, 200}, {0, -190});
+    node.Rect().SetPivot({0.5F, 1});
     auto& text = theme.Label(node, theme.Styles().styles.body, theme.Palette().ink, needs.texts.Get(key));
+    text.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Top);
     text.SetWrap(true);
     text.SetLineSpacing(theme.Styles().bodyLineHeight);
     return node;
@@ -36,7 +38,7 @@ void BuildNoAdsNativeView(engine::Node& root, const NativeViewNeeds& needs)
     auto& canvas = AddNativeViewLayer(root);
     auto& group = root.AddComponent<engine::CanvasGroup>();
     auto window = theme.PanelWindow(root, "", PanelHeight);
-    auto& icon = ThemeBuilders::Place(window.content, "icon", {0.5F, 1}, {120, 120}, {0, -70});
+    auto& icon = ThemeBuilders::Place(window.content, "icon", {0.5F, 1}, {120, 120}, {0, -80});
     theme.Picture(icon, "Icons/Video").SetColor(theme.Palette().muted);
     auto& noAds = Description(needs, window.content, "noAdsDescription", "ui.native.no_ads.no_ads_description");
     auto& noInternet =

@@ -31,7 +31,9 @@ engine::Text& Paragraph(const NativeViewNeeds& needs, engine::Node& parent, cons
 {
     auto& theme = needs.theme;
     auto& node = ThemeBuilders::Place(parent, name, {0.5F, 1}, {800, 180}, {0, y});
+    node.Rect().SetPivot({0.5F, 1});
     auto& text = theme.Label(node, theme.Styles().styles.body, theme.Palette().ink, needs.texts.Get(key));
+    text.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Top);
     text.SetWrap(true);
     text.SetLineSpacing(theme.Styles().bodyLineHeight);
     return text;
@@ -55,11 +57,11 @@ RateUsNativeView::Heart HeartButton(const NativeViewNeeds& needs, engine::Node& 
 engine::Button& CloseButton(const NativeViewNeeds& needs, engine::Node& panel, const char* name)
 {
     auto& theme = needs.theme;
-    auto& node = ThemeBuilders::Place(panel, name, {1, 1}, {130, 130}, {-70, -70});
-    auto& icon = theme.Picture(node, "Icons/Close");
-    icon.SetColor(theme.Palette().white);
-    icon.SetRaycastTarget(true);
-    return node.AddComponent<engine::Button>(&icon);
+    auto& node = ThemeBuilders::Place(panel, name, {1, 1}, {130, 130}, {-95, -99});
+    auto& touch = theme.Shade(node, {0, 0, 0, 0}); // the whole square answers, not only the cross
+    theme.Picture(ThemeBuilders::Place(node, "icon", {0.5F, 0.5F}, {64, 64}), "Icons/Close")
+        .SetColor(theme.Palette().white);
+    return node.AddComponent<engine::Button>(&touch);
 }
 } // namespace
 
@@ -73,7 +75,7 @@ void BuildRateUsNativeView(engine::Node& root, const NativeViewNeeds& needs)
     auto& full = root.AddComponent<engine::CanvasGroup>();
     auto window = theme.PanelWindow(root, text("ui.native.rate_us.title"), PanelHeight);
     auto& rating = Page(window.panel, "rateUsGroup");
-    Paragraph(needs, rating.GetNode(), "descriptionText", "ui.native.rate_us.description", -230);
+    Paragraph(needs, rating.GetNode(), "descriptionText", "ui.native.rate_us.description", -215);
     auto& row = ThemeBuilders::Place(rating.GetNode(), "hearts", {0.5F, 1}, {860, HeartSize}, {0, -500});
     std::vector<RateUsNativeView::Heart> hearts;
     for (int i = 0; i < HeartCount; ++i)
@@ -82,7 +84,7 @@ void BuildRateUsNativeView(engine::Node& root, const NativeViewNeeds& needs)
     auto& submit = theme.GoldButton(submitPlace, "submitButton", text("ui.native.rate_us.buttons.submit"), 520);
     auto& exit = CloseButton(needs, window.panel, "exitButton");
     auto& feedback = Page(window.panel, "leaveFeedBackGroup");
-    auto& thanks = ThemeBuilders::Place(feedback.GetNode(), "thanksText", {0.5F, 1}, {800, 80}, {0, -230});
+    auto& thanks = ThemeBuilders::Place(feedback.GetNode(), "thanksText", {0.5F, 1}, {800, 80}, {0, -240});
     theme.Label(thanks, theme.Styles().styles.heading, theme.Palette().ink, text("ui.native.rate_us.thanks_title"));
     Paragraph(needs, feedback.GetNode(), "feedbackText", "ui.native.rate_us.feedback_description", -300);
     auto& leavePlace = ThemeBuilders::Place(feedback.GetNode(), "leave", {0.5F, 0}, {560, 132}, {0, 270});

@@ -52,6 +52,12 @@ void AdsInstaller::Initialize()
     _subscriber.Initialize();
 }
 
+std::optional<std::string> AdsInstaller::ActiveOverlay() const
+{
+    const auto* view = _nativeViews.ActiveView();
+    return view ? std::optional(view->GetNode().Name()) : std::nullopt;
+}
+
 /// The overlay views' own root canvas, kept across scene loads like the back key, drawn over everything.
 bridge::NativeViewsManager& AdsInstaller::KeptNativeViews()
 {

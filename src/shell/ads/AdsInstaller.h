@@ -65,6 +65,8 @@ public:
     [[nodiscard]] game::IInterstitials& Interstitials() { return _interstitials; }
     [[nodiscard]] game::IInterstitials& WaitPopup() { return _waitPopupRoad; }
     [[nodiscard]] const IOverlayViews& Overlays() const { return _overlays; }
+    /// The class name of the overlay view on screen, if any.
+    [[nodiscard]] std::optional<std::string> ActiveOverlay() const;
 
 private:
     bridge::NativeViewsManager& KeptNativeViews();

@@ -48,6 +48,11 @@ public:
 
     [[nodiscard]] InputManager& Input() { return _input; }
     [[nodiscard]] AdsInstaller& Ads() { return _adsInstaller; }
+    /// A call of the plug-in into the game, as the transport would deliver it.
+    void CallGameFromPlugIn(const std::string& method, const std::string& data, const std::string& callback)
+    {
+        _bridge.Core().InvokeGameMethod(method, data, callback);
+    }
     [[nodiscard]] GameSceneInstaller& Game() { return *_game; }
     /// Start-up has been announced: the splash is gone and the first screen chosen.
     [[nodiscard]] bool StartupFinished() const { return _startupFinished; }

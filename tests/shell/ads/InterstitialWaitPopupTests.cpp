@@ -18,7 +18,7 @@ protected:
 private:
     std::string Describe(bridge::NativeViewBase& view) override
     {
-        return view.GetNode().Find("panel/content/descriptionText")->GetComponent<engine::Text>()->Content();
+        return view.GetNode().Find("panel/descriptionText")->GetComponent<engine::Text>()->Content();
     }
 };
 
