@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bridge/services/RemoteConfigService.h"
-#include "foundation/audio/IRemoteValues.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +11,7 @@ namespace bridge
 /// Typed reads of the remote configuration, each with the default of its call site. The default holds
 /// before the first update, for a key the last update lacks and for a value that does not convert; every
 /// caller reads again at the moment it needs the value.
-class RemoteConfig final : public foundation::IRemoteValues
+class RemoteConfig final
 {
 public:
     explicit RemoteConfig(RemoteConfigService& service) : _service(service) {}
@@ -22,11 +21,6 @@ public:
     [[nodiscard]] T Get(const std::string& key, const T& defaultValue) const
     {
         return _service.Get(key, defaultValue);
-    }
-
-    [[nodiscard]] bool GetBool(std::string_view key, bool defaultValue) override
-    {
-        return Get(std::string(key), defaultValue);
     }
 
 private:

@@ -20,6 +20,7 @@ constexpr glm::vec4 ClearColor{0.05f, 0.22f, 0.13f, 1}; // the felt's own green,
 Engine::Engine(EngineServices services, Log& log, const std::filesystem::path& assets)
     : _services(services),
       _log(log),
+      _assets(assets),
       _lastMonotonic(services.clock.Monotonic()),
       _tasks(log, _time),
       _tweens(log, _time),
@@ -29,8 +30,7 @@ Engine::Engine(EngineServices services, Log& log, const std::filesystem::path& a
       _fonts(services.text, assets / "Fonts"),
       _texts(log, assets),
       _content(_tasks, log),
-      _canvasRenderer(_scenes, ClearColor),
-      _assets(assets)
+      _canvasRenderer(_scenes, ClearColor)
 {
     _pictures.LoadCatalogue();
     if (std::filesystem::exists(assets / "Texts"))

@@ -28,8 +28,6 @@ public:
     /// `assets`: the folder of run-time pictures, fonts, sounds and texts.
     Engine(EngineServices services, Log& log, const std::filesystem::path& assets);
     ~Engine();
-    /// The folder of the run-time assets, whose "Resources" hold the configuration resources.
-    [[nodiscard]] const std::filesystem::path& AssetsFolder() const { return _assets; }
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -47,6 +45,8 @@ public:
     [[nodiscard]] const EngineServices& Services() const { return _services; }
     [[nodiscard]] Log& GetLog() const { return _log; }
     [[nodiscard]] const FrameTime& Time() const { return _time; }
+    /// The run-time pictures, fonts, sounds, texts and configuration resources.
+    [[nodiscard]] const std::filesystem::path& AssetsFolder() const { return _assets; }
     /// Scales the frame time of everything but the unscaled clocks; 0 stops it.
     void SetTimeScale(float scale) { _time.timeScale = scale; }
     /// Draws the next frame even when nothing visible changed (the window lost its picture).
@@ -71,6 +71,7 @@ private:
 
     EngineServices _services;
     Log& _log;
+    std::filesystem::path _assets;
     Application _application;
     FrameTime _time;
     double _lastMonotonic;
@@ -84,7 +85,6 @@ private:
     Localization _texts;
     ContentAssets _content;
     CanvasRenderer _canvasRenderer;
-    std::filesystem::path _assets;
     std::int64_t _framesDrawn = 0;
     bool _shutDown = false;
 };

@@ -72,7 +72,7 @@ EndWindowNeeds GameSceneInstaller::EndNeeds() const
 GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
     _table = std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
-                                                          *_needs.bridge, _needs.ads->Services()},
+                                                          *_needs.bridge, _needs.ads->Services(), _needs.results},
                                          view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();

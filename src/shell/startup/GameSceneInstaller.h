@@ -26,8 +26,9 @@ class ThemeBuilders;
 
 namespace game
 {
+class IGameResults;
 class IInterstitials;
-}
+} // namespace game
 
 namespace shell
 {
@@ -64,6 +65,7 @@ public:
         StartupProgress& progress;
         bridge::Facade* bridge;
         AdsInstaller* ads;
+        game::IGameResults& results;
     };
 
     explicit GameSceneInstaller(Needs needs);

@@ -8,6 +8,7 @@
 #include "foundation/screens/BackButton.h"
 #include "shell/startup/GameSceneInstaller.h"
 #include "shell/startup/InitializeScene.h"
+#include "shell/table/GameTable.h"
 
 namespace shell
 {
@@ -27,8 +28,10 @@ ProjectInstaller::ProjectInstaller(engine::Engine& engine, bridge::Logger::Conso
                    return std::make_unique<bridge::NativeApi>(_engine.Services().java, _bridgeLogger, _engine.GetLog());
                }}),
       _adsInstaller({engine, _theme, _backButton, _input, _bridge, _bridgeServices}),
-      _game(std::make_unique<GameSceneInstaller>(
-          GameSceneInstaller::Needs{engine, _theme, _backButton, _input, _progress, &_bridge, &_adsInstaller}))
+      _files(engine.Services().files),
+      _results({_bridge.Network(), _files, _bridgeServices, _bridgeServices, _bridgeServices, engine.GetLog()}),
+      _game(std::make_unique<GameSceneInstaller>(GameSceneInstaller::Needs{
+          engine, _theme, _backButton, _input, _progress, &_bridge, &_adsInstaller, _results}))
 {
     _adsInstaller.Initialize();
     _game->connections.ads = &_adsInstaller.Interstitials();
@@ -51,8 +54,22 @@ void ProjectInstaller::Start()
     const InitializeScene::Needs needs{engine.GetTasks(),  engine.GetTweens(), engine.App(), engine.GetInput(),
                                        engine.GetScenes(), engine.Time(),      _progress,    _bannerHeight,
                                        &_bridge,           GameScene};
-    RegisterStartupScene(engine.GetScenes(), StartupScene, _theme, needs, StartupLoads{});
+    RegisterStartupScene(engine.GetScenes(), StartupScene, _theme, needs, Loads());
     engine.GetScenes().Load(StartupScene);
+}
+
+/// The pending results are read during the splash and sent once everything is loaded; the music starts
+/// when the first screen is chosen.
+StartupLoads ProjectInstaller::Loads()
+{
+    StartupLoads loads;
+    loads.background.emplace_back([this] { return _results.LoadHistory(); });
+    loads.sendPendingResults = [this] { _results.SendPending(); };
+    loads.startMusic = [this] {
+        if (auto* table = _game->Table())
+            table->Audio().PlayBackgroundMusicIfEnabled();
+    };
+    return loads;
 }
 
 } // namespace shell

@@ -5,9 +5,11 @@
 #include "bridge/services/Facade.h"
 #include "engine/core/Guid.h"
 #include "foundation/collections/SharedRandom.h"
+#include "foundation/io/LoadingBinary.h"
 #include "foundation/ui/BannerArea.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "shell/ads/AdsInstaller.h"
+#include "shell/startup/ResultUpload.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/StartupProgress.h"
 
@@ -27,6 +29,7 @@ namespace shell
 {
 
 class GameSceneInstaller;
+struct StartupLoads;
 
 /// The composition root of the whole run: it builds the objects that live as long as the game, in order,
 /// registers the scenes and their layouts, and opens the start-up scene. It goes after the engine has shut
@@ -54,11 +57,13 @@ public:
         _bridge.Core().InvokeGameMethod(method, data, callback);
     }
     [[nodiscard]] GameSceneInstaller& Game() { return *_game; }
+    [[nodiscard]] ResultUpload& Results() { return _results; }
     /// Start-up has been announced: the splash is gone and the first screen chosen.
     [[nodiscard]] bool StartupFinished() const { return _startupFinished; }
 
 private:
     static foundation::BackButton& KeptBackButton(engine::Engine& engine);
+    [[nodiscard]] StartupLoads Loads();
 
     engine::Engine& _engine;
     foundation::SharedRandom _random;
@@ -72,6 +77,8 @@ private:
     bridge::EngineServices _bridgeServices;
     bridge::Facade _bridge;
     AdsInstaller _adsInstaller;
+    foundation::LoadingBinary _files;
+    ResultUpload _results;
     std::unique_ptr<GameSceneInstaller> _game;
     bool _startupFinished = false;
     engine::Subscription _startupAnnounced;

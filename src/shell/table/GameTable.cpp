@@ -1,6 +1,7 @@
 #include "shell/table/GameTable.h"
 
 #include "bridge/ads/AdsProvider.h"
+#include "bridge/services/Facade.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Localization.h"
 #include "engine/resources/Pictures.h"
@@ -29,9 +30,10 @@
 #include "game/model/PlayingCardTemplate.h"
 #include "game/model/PoolPile.h"
 #include "game/model/SuitParticleEffect.h"
-#include "game/model/SuitParticleEffectTemplate.h"
+#include "game/model/SuitParticleEffectPool.h"
 #include "game/model/SuitPile.h"
 #include "shell/menu/GameEntry.h"
+#include "shell/table/FoundationSoundClock.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/ViewsManager.h"
 #include "shell/windows/WindowsManager.h"
@@ -49,6 +51,8 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
       _interstitials(needs.ads.ads),
       _endWindows(needs.windows),
       _audio(_switches, needs.ads.ads),
+      _remote(needs.bridge.RemoteConfig()),
+      _tableAudio(needs.engine, _audio, _remote),
       _vibration(needs.engine.Services().vibration, _switches, _endWindows),
       _foundationSound(_audio),
       _files(needs.engine.Services().files),
@@ -64,8 +68,9 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
     _statistics.Initialize();
     _supplyLoading = _supply.Initialize();
     _gameReports = std::make_unique<game::GameReports>(
-        game::GameReportsLinks{_reports, _reports, _offline, _statistics, _customization, needs.engine.Services().clock,
-                               needs.engine.GetTasks(), _endWindows});
+        game::GameReportsLinks{_reports, _reports, needs.results, _statistics, _customization,
+                               needs.engine.Services().clock, needs.engine.GetTasks(), _endWindows});
+    gameView.AddComponent<FoundationSoundClock>(_foundationSound);
     BuildPiles(*gameView.FindChild("table"));
     BuildController();
     BuildTopBar(*gameView.FindChild("topButtons"));
@@ -83,9 +88,7 @@ void GameTable::BuildPiles(engine::Node& tableCanvas)
         return name.empty() ? nullptr : pictures.Get(name);
     };
     _nodes = game::GameTableLayout::Build(tableCanvas, picture);
-    _effects = std::make_unique<foundation::Pool<game::SuitParticleEffect*>>([this, picture] {
-        return &game::SuitParticleEffectTemplate::Build(_nodes.frontContainerVfx->AddChild("effect"), picture);
-    });
+    _effects = std::make_unique<game::SuitParticleEffectPool>(*_nodes.frontContainerVfx, picture);
     _mover = std::make_unique<game::CardMover>(engine.GetTweens(), _needs.input, _vibration, *_nodes.frontContainer,
                                                *_nodes.frontContainerVfx);
     _cards = std::make_unique<game::PlayingCardPool>([this, picture] {

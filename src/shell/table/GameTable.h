@@ -19,7 +19,9 @@
 #include "shell/table/DefaultCustomization.h"
 #include "shell/table/EndWindows.h"
 #include "shell/table/OfflineServices.h"
+#include "shell/table/RemoteValues.h"
 #include "shell/table/SettingsSwitches.h"
+#include "shell/table/TableAudio.h"
 
 #include <memory>
 #include <optional>
@@ -42,6 +44,7 @@ class ThemeBuilders;
 namespace game
 {
 class AutoSolver;
+class IGameResults;
 class CardMover;
 class GameController;
 class GameInitializer;
@@ -49,7 +52,7 @@ class GameManager;
 class GameReports;
 class GameViewController;
 class PlayingCardPool;
-class SuitParticleEffect;
+class SuitParticleEffectPool;
 class WinSequence;
 } // namespace game
 
@@ -76,6 +79,7 @@ public:
         WindowsManager& windows;
         bridge::Facade& bridge;
         const AdsServices& ads;
+        game::IGameResults& results;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
@@ -104,6 +108,8 @@ private:
     AdsInterstitials _interstitials;
     EndWindows _endWindows;
     foundation::AudioProvider _audio;
+    RemoteValues _remote;
+    TableAudio _tableAudio;
     foundation::VibrationController _vibration;
     foundation::FoundationSoundManager _foundationSound;
     foundation::LoadingBinary _files;
@@ -117,7 +123,7 @@ private:
     game::GameHistory _history{0};
     game::CurrentGameStep _step;
     game::GameTableNodes _nodes;
-    std::unique_ptr<foundation::Pool<game::SuitParticleEffect*>> _effects;
+    std::unique_ptr<game::SuitParticleEffectPool> _effects;
     std::unique_ptr<game::CardMover> _mover;
     std::unique_ptr<game::PlayingCardPool> _cards;
     std::unique_ptr<game::GameInitializer> _initializer;

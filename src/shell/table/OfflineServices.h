@@ -2,7 +2,6 @@
 
 #include "game/boosters/IBoosterUsage.h"
 #include "game/controller/IBoosterViews.h"
-#include "game/controller/IGameResults.h"
 #include "game/controller/IGameScreens.h"
 #include "game/deals/LevelConfiguration.h"
 #include "game/end/IWinServices.h"
@@ -11,18 +10,16 @@
 namespace shell
 {
 
-/// What the table's later companions answer while the game plays on its own, without the publisher's
-/// adverts, the backend or those companions themselves: no deal configuration (random deals), unlimited
-/// boosters and no booster buttons, no calendar days, no gift, no tutorial, and no result
-/// upload. Each companion that arrives takes its part over.
+/// What the table's later companions answer while the game plays without the backend or those companions
+/// themselves: no deal configuration (random deals), unlimited boosters and no booster buttons, no calendar
+/// days, no gift and no tutorial. Each companion that arrives takes its part over.
 class OfflineServices final : public game::ILevelConfigSource,
                               public game::IBoosterUsage,
                               public game::IBoosterViews,
                               public game::ICalendarWins,
                               public game::IDailyCalendar,
                               public game::IGiftCheck,
-                              public game::ITutorialExit,
-                              public game::IGameResults
+                              public game::ITutorialExit
 {
 public:
     engine::Task<std::optional<game::LevelConfiguration>> LoadDataPreferNew(double timeoutSeconds) override;
@@ -45,15 +42,6 @@ public:
     [[nodiscard]] foundation::ViewType OpenedFrom(const game::GameInfo& gameInfo) const override;
     void AfterLeaving(const game::GameInfo& gameInfo) override {}
     [[nodiscard]] bool HasTutorialData(const game::GameInfo& gameInfo) const override { return false; }
-
-    void RegisterLevelsEvent(std::int32_t dealId, std::int32_t time, std::chrono::local_seconds completedAt,
-                             bool isCompleted) override
-    {
-    }
-    void RegisterDailyEvent(std::int32_t dealId, std::int32_t time, std::chrono::local_seconds completedAt,
-                            bool isCompleted, std::string configId, std::string date) override
-    {
-    }
 
 private:
     engine::Event<game::BoosterType> _boosterUsed;
