@@ -84,8 +84,10 @@ def main():
             # a deal by its number asks for no interstitial; two recycles, with the in-game adverts off
             + started
             + ["Ads.LogInterstitialClientSkipped gamePlayRegular Deck_Attempt_Off"] * 2
-            # the win: counters, the report, the rating spot asked, and the interstitial as the window shows
-            + ["Analytics.UpdateUserProperties Deals_Completed", "Analytics.SendEvent Game_Deal_Finished",
+            # the win: counters, the result record (no backend here), the report, the rating spot asked, and the
+            # interstitial as the window shows
+            + ["Analytics.UpdateUserProperties Deals_Completed", "Network.GetBaseDomain",
+               "Analytics.SendEvent Game_Deal_Finished",
                "Game.ReportComplete", "RateUs.CanShowPopup levelComplete", "Ads.ShowInterstitial gameEndRegular",
                "Analytics.ScreenOpened Win"]
             # the next deal from the win window
