@@ -63,7 +63,7 @@ bridge::NativeViewsManager& AdsInstaller::KeptNativeViews()
 {
     auto& node = _needs.engine.GetScenes().Kept().Root().AddChild("NativeViews");
     node.AddComponent<engine::Canvas>().SetSortingOrder(NativeViewsCanvasOrder);
-    node.AddComponent<engine::CanvasScaler>(WindowsManager::DefaultCanvasResolution, 0.0F);
+    node.AddComponent<engine::CanvasScaler>(WindowsManager::DEFAULT_CANVAS_RESOLUTION, 0.0F);
     return node.AddComponent<bridge::NativeViewsManager>(bridge::NativeViewsManager::Needs{
         _needs.engine.GetScenes(), _needs.engine.GetTasks(), _needs.input, _needs.backButton});
 }

@@ -10,17 +10,28 @@
 #include "foundation/ui/ThemeBuilders.h"
 #include "game/controller/GameViewController.h"
 #include "shell/ads/AdsInstaller.h"
+#include "shell/daily/DailyInstaller.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/menu/MenuLayouts.h"
 #include "shell/table/GameTable.h"
 #include "shell/windows/EndWindowLayouts.h"
+#include "shell/windows/FirstLaunch.h"
 #include "shell/windows/ViewsManager.h"
 #include "shell/windows/WindowsManager.h"
 
 namespace shell
 {
 
-GameSceneInstaller::GameSceneInstaller(Needs needs) : _needs(needs) {}
+GameSceneInstaller::GameSceneInstaller(Needs needs)
+    : _needs(needs),
+      _daily(std::make_unique<DailyInstaller>(
+          DailyInstaller::Needs{needs.engine, needs.theme, needs.input, needs.dailies, needs.bridge}))
+{
+    // The first screen is chosen at the end of start-up, when the table and its statistics stand.
+    if (_needs.bridge)
+        _firstLaunch = std::make_unique<FirstLaunch>(
+            *_needs.bridge, [this]() -> foundation::PrefsBool& { return _table->Statistics().TutorialShowed; });
+}
 
 GameSceneInstaller::~GameSceneInstaller() = default;
 
@@ -41,6 +52,7 @@ void GameSceneInstaller::Register(const std::string& name)
     RegisterNoMoreMovesWindowLayout(scenes, _needs.theme, [this] { return EndNeeds(); });
     RegisterTutorialWinWindowLayout(
         scenes, _needs.theme, [this] { return EndNeeds(); }, connections.settings);
+    _daily->Register();
     scenes.RegisterScene(name, [this](engine::Node& root) { Build(root); });
 }
 
@@ -72,37 +84,71 @@ EndWindowNeeds GameSceneInstaller::EndNeeds() const
 GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
     _table = std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
-                                                          *_needs.bridge, _needs.ads->Services(), _needs.results},
+                                                          *_needs.bridge, _needs.ads->Services(), _needs.results,
+                                                          _daily->Calendar()},
                                          view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();
     _needs.ads->NativeViews().SetAudio(connections.audio);
     connections.backToMenu = [this] { _table->TopBar().BackToMenu(); };
+    ConnectDaily();
     return GameView::Needs{connections.game, connections.backToMenu, connections.updateBoosters,
                            connections.resetCustomization};
 }
 
-/// The windows' canvas and its manager, then the views, each a root canvas of its own under the windows.
+/// The calendar reaches the table, the managers and the adverts; its reminders count the table's won deals.
+void GameSceneInstaller::ConnectDaily()
+{
+    auto& daily = _daily->connections;
+    daily = {_views,
+             _windows,
+             connections.game,
+             connections.audio,
+             connections.interstitialPopup,
+             &_needs.ads->Ads(),
+             &_needs.ads->NativeViews()};
+    if (!daily.interstitialPopup)
+        daily.interstitialPopup = connections.ads;
+    _daily->StartReminders(_table->Statistics());
+}
+
+/// The felt under every view, so that a fade between two views, and a window shown while none is active (the
+/// win window), lie on the table rather than on black.
+void GameSceneInstaller::BuildFelt(engine::Node& root) const
+{
+    auto& felt = root.AddChild("felt");
+    felt.AddComponent<engine::Canvas>().SetSortingOrder(-1);
+    felt.AddComponent<engine::CanvasScaler>(WindowsManager::DEFAULT_CANVAS_RESOLUTION, 0.0F);
+    _needs.theme.Picture(foundation::ThemeBuilders::Place(felt, "background", {0.5F, 0.5F}, {1125, 2436}),
+                         "Backgrounds/Default");
+}
+
+/// The felt, the windows' canvas and its manager, then the views, each a root canvas of its own under the windows.
 void GameSceneInstaller::Build(engine::Node& root)
 {
     auto& engine = _needs.engine;
     auto& scenes = engine.GetScenes();
+    BuildFelt(root);
     auto& windowsNode = root.AddChild("windows");
     windowsNode.AddComponent<engine::Canvas>().SetSortingOrder(10);
-    auto& scaler = windowsNode.AddComponent<engine::CanvasScaler>(WindowsManager::DefaultCanvasResolution, 0.0F);
+    auto& scaler = windowsNode.AddComponent<engine::CanvasScaler>(WindowsManager::DEFAULT_CANVAS_RESOLUTION, 0.0F);
     _windows = &root.AddComponent<WindowsManager>(WindowsManager::Needs{scenes, engine.GetTasks(), _needs.input,
                                                                         _needs.backButton, &_needs.ads->Overlays(),
                                                                         connections.settings},
                                                   windowsNode, scaler);
     _views = &root.AddComponent<ViewsManager>(ViewsManager::Needs{engine.GetTasks(), _needs.input, *_windows,
                                                                   _needs.backButton, _needs.progress,
-                                                                  &_needs.ads->Overlays(), nullptr});
+                                                                  &_needs.ads->Overlays(), _firstLaunch.get()});
     // The game view first, for the menu needs the table it builds; the menu is drawn over it.
     auto* gameView = scenes.Instantiate(GameViewPath, root);
     gameView->SetSiblingIndex(0);
     auto* mainView = scenes.Instantiate(MainViewPath, root);
     mainView->SetSiblingIndex(1);
-    _views->SetViews({mainView->GetComponent<foundation::ViewBase>(), gameView->GetComponent<foundation::ViewBase>()});
+    std::vector<foundation::ViewBase*> views{mainView->GetComponent<foundation::ViewBase>(),
+                                             gameView->GetComponent<foundation::ViewBase>()};
+    if (auto* calendar = _daily->BuildView(root))
+        views.push_back(calendar);
+    _views->SetViews(std::move(views));
     _views->Initialize();
 }
 

@@ -21,6 +21,7 @@ class Facade;
 namespace foundation
 {
 class BackButton;
+class INoAdsView;
 class ThemeBuilders;
 } // namespace foundation
 
@@ -34,7 +35,10 @@ namespace shell
 {
 
 class AdsInstaller;
+class DailyChallenge;
+class DailyInstaller;
 class GameTable;
+class IFirstLaunch;
 class InputManager;
 struct StartupProgress;
 
@@ -66,6 +70,7 @@ public:
         bridge::Facade* bridge;
         AdsInstaller* ads;
         game::IGameResults& results;
+        DailyChallenge* dailies;
     };
 
     explicit GameSceneInstaller(Needs needs);
@@ -85,14 +90,18 @@ public:
 
 private:
     void Build(engine::Node& root);
+    void BuildFelt(engine::Node& root) const;
     [[nodiscard]] MainMenuController::Needs MenuNeeds() const;
     [[nodiscard]] EndWindowNeeds EndNeeds() const;
     GameView::Needs BuildTable(engine::Node& view);
+    void ConnectDaily();
 
     Needs _needs;
     ViewsManager* _views = nullptr;
     WindowsManager* _windows = nullptr;
+    std::unique_ptr<DailyInstaller> _daily;
     std::unique_ptr<GameTable> _table;
+    std::unique_ptr<IFirstLaunch> _firstLaunch;
 };
 
 } // namespace shell

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/screens/BackButton.h"
+#include "shell/daily/DailyServices.h"
 #include "shell/startup/GameSceneInstaller.h"
 #include "shell/startup/InitializeScene.h"
 #include "shell/table/GameTable.h"
@@ -30,8 +31,10 @@ ProjectInstaller::ProjectInstaller(engine::Engine& engine, bridge::Logger::Conso
       _adsInstaller({engine, _theme, _backButton, _input, _bridge, _bridgeServices}),
       _files(engine.Services().files),
       _results({_bridge.Network(), _files, _bridgeServices, _bridgeServices, _bridgeServices, engine.GetLog()}),
+      _dailies(std::make_unique<DailyServices>(_bridge.Network(), _bridgeServices, engine.Services().files,
+                                               engine.GetLog())),
       _game(std::make_unique<GameSceneInstaller>(GameSceneInstaller::Needs{
-          engine, _theme, _backButton, _input, _progress, &_bridge, &_adsInstaller, _results}))
+          engine, _theme, _backButton, _input, _progress, &_bridge, &_adsInstaller, _results, &_dailies->Challenge()}))
 {
     _adsInstaller.Initialize();
     _game->connections.ads = &_adsInstaller.Interstitials();
@@ -64,6 +67,7 @@ StartupLoads ProjectInstaller::Loads()
 {
     StartupLoads loads;
     loads.background.emplace_back([this] { return _results.LoadHistory(); });
+    loads.background.emplace_back([this] { return _dailies->Challenge().Initialize(); });
     loads.sendPendingResults = [this] { _results.SendPending(); };
     loads.startMusic = [this] {
         if (auto* table = _game->Table())

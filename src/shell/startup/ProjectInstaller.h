@@ -28,6 +28,7 @@ class BackButton;
 namespace shell
 {
 
+class DailyServices;
 class GameSceneInstaller;
 struct StartupLoads;
 
@@ -79,6 +80,7 @@ private:
     AdsInstaller _adsInstaller;
     foundation::LoadingBinary _files;
     ResultUpload _results;
+    std::unique_ptr<DailyServices> _dailies;
     std::unique_ptr<GameSceneInstaller> _game;
     bool _startupFinished = false;
     engine::Subscription _startupAnnounced;

@@ -32,6 +32,7 @@
 #include "game/model/SuitParticleEffect.h"
 #include "game/model/SuitParticleEffectPool.h"
 #include "game/model/SuitPile.h"
+#include "shell/daily/CalendarDataManager.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/table/FoundationSoundClock.h"
 #include "shell/windows/InputManager.h"
@@ -58,7 +59,7 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
       _files(needs.engine.Services().files),
       _dataLoader(_files, needs.engine.GetLog()),
       _savedGame(_dataLoader),
-      _statistics(needs.engine.Services().preferences, _offline, _offline, needs.engine.Services().clock),
+      _statistics(needs.engine.Services().preferences, _offline, needs.calendar, needs.engine.Services().clock),
       _tableAds(
           {needs.ads, needs.bridge, needs.input, needs.views, needs.windows, _record, _statistics, _switches.Music()}),
       _supply(needs.engine.Services().preferences, _files, needs.engine.GetLog(), _offline,
@@ -134,8 +135,8 @@ void GameTable::BuildController()
     _autoSolver =
         std::make_unique<game::AutoSolver>(engine.GetTasks(), *_controller, autoSolve, _needs.input, _offline, _audio);
     _winSequence = std::make_unique<game::WinSequence>(
-        game::WinSequenceLinks{engine.GetTasks(), *_controller, _record, _statistics, _offline, _offline, *_gameReports,
-                               _savedGame, _needs.input, end, autoSolve, _needs.views, _endWindows});
+        game::WinSequenceLinks{engine.GetTasks(), *_controller, _record, _statistics, _offline, _needs.calendar,
+                               *_gameReports, _savedGame, _needs.input, end, autoSolve, _needs.views, _endWindows});
     _nodes.table->AddComponent<game::GameInputController>(engine.GetInput(), engine.GetEventSystem(),
                                                           *_nodes.table->GetComponentInParents<engine::Canvas>(),
                                                           *_controller, _needs.input, _endWindows);

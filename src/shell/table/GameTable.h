@@ -59,6 +59,7 @@ class WinSequence;
 namespace shell
 {
 
+class CalendarDataManager;
 class GameEntry;
 class InputManager;
 class ViewsManager;
@@ -80,6 +81,7 @@ public:
         bridge::Facade& bridge;
         const AdsServices& ads;
         game::IGameResults& results;
+        CalendarDataManager& calendar;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
@@ -93,6 +95,7 @@ public:
     [[nodiscard]] game::GameManager& Manager() const { return *_manager; }
     [[nodiscard]] foundation::AudioProvider& Audio() { return _audio; }
     [[nodiscard]] game::GameViewController& TopBar() const { return *_topBar; }
+    [[nodiscard]] game::GameStatistics& Statistics() { return _statistics; }
 
 private:
     void BuildPiles(engine::Node& tableCanvas);

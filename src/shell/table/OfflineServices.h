@@ -5,19 +5,16 @@
 #include "game/controller/IGameScreens.h"
 #include "game/deals/LevelConfiguration.h"
 #include "game/end/IWinServices.h"
-#include "game/statistics/ICalendarWins.h"
 
 namespace shell
 {
 
 /// What the table's later companions answer while the game plays without the backend or those companions
-/// themselves: no deal configuration (random deals), unlimited boosters and no booster buttons, no calendar
-/// days, no gift and no tutorial. Each companion that arrives takes its part over.
+/// themselves: no deal configuration (random deals), unlimited boosters and no booster buttons, no gift and no
+/// tutorial. Each companion that arrives takes its part over.
 class OfflineServices final : public game::ILevelConfigSource,
                               public game::IBoosterUsage,
                               public game::IBoosterViews,
-                              public game::ICalendarWins,
-                              public game::IDailyCalendar,
                               public game::IGiftCheck,
                               public game::ITutorialExit
 {
@@ -30,12 +27,6 @@ public:
     void StopPhantomAnimation() override {}
     void UpdateAllViews() override {}
     void Dispose() override {}
-
-    [[nodiscard]] std::chrono::year_month FirstAvailableMonth() const override;
-    [[nodiscard]] std::optional<int> CompletedDays(std::chrono::year_month month) const override;
-    /// No daily deal starts without the calendar, so no day is ever won here.
-    [[nodiscard]] bool IsDayCompleted(std::chrono::year_month_day day) override { return false; }
-    int SetCompletedDay(std::chrono::year_month_day day) override { return 0; }
 
     void CheckForGift() override {}
 

@@ -2,6 +2,7 @@
 
 #include "bridge/core/Record.h"
 #include "engine/core/Event.h"
+#include "game/controller/IInputLock.h"
 #include "shell/windows/EndWindowNeeds.h"
 #include "shell/windows/FadingWindow.h"
 
@@ -31,7 +32,7 @@ class WinWindow final : public FadingWindow
 {
 public:
     static constexpr std::string_view WindowName = "WinWindow";
-    static constexpr const char* RateUsSpot = "levelComplete";
+    static constexpr const char* RATE_US_SPOT = "levelComplete";
 
     struct Parts
     {
@@ -64,6 +65,9 @@ public:
 
     engine::Task<> NewGameClick();
     void GoToMenuClick();
+    /// The gift panel's wish while it runs its animation: true holds the input lock, false lets it go. Asked
+    /// twice, it still holds one lock, so a panel cannot leave the game deaf.
+    void OnAbleToLockTouches(bool active);
 
     /// Set by the gift when its panel takes part in the win screen; never cleared.
     bool showGiftPanel = false;
@@ -79,6 +83,7 @@ private:
     engine::Task<> AskRateUs();
     engine::Task<> ShowInterstitialOrSkip(std::string placement);
     engine::Task<> CloseWinWindow();
+    engine::Task<> ShowCalendarViewFromDailyGame(std::shared_ptr<game::GameInfo> gameInfo);
     void ReportScreen(const char* screen);
 
     EndWindowNeeds _needs;
@@ -88,6 +93,7 @@ private:
     bool _isRateUsReady = false;
     bridge::AnyMap _eventParametersOnShow;
     std::vector<engine::Subscription> _clicks;
+    game::InputLockGuard _giftLock;
 };
 
 } // namespace shell

@@ -129,7 +129,7 @@ public:
     {
         return std::chrono::year(2026) / std::chrono::month(1);
     }
-    [[nodiscard]] std::optional<int> CompletedDays(std::chrono::year_month) const override { return std::nullopt; }
+    [[nodiscard]] std::optional<int> CompletedDays(std::chrono::year_month) override { return std::nullopt; }
 };
 
 class WinServices final : public IGiftCheck,
