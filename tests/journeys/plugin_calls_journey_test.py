@@ -73,12 +73,14 @@ def main():
         back_to_menu = ["Game.ReportPause", "Ads.ShowInterstitial gameExitRegular", "Ads.ShowBanner",
                         "Analytics.ScreenOpened Main"]
         expected = (
-            ["App.Launch",
+            # launch: the backend's loads ask for its domain; the first launch books the tutorial as skipped
+            ["App.Launch", "Network.GetBaseDomain",
              "Analytics.UpdateUserProperties " + ",".join(
                  ["Deals_Started", "Deals_Completed", "DealsWinning_Started", "DealsWinning_Completed", "Hints_Used",
                   "Undo_Used", "BronzeTrophy_Received", "SilverTrophy_Received", "GoldTrophy_Received",
                   "Background_Music", "RVCustomization_Received"]),
-             "Ads.GetBannerHeight", "Ads.ShowBanner", "Analytics.ScreenOpened Main"]
+             "Ads.GetBannerHeight", "Analytics.SendEvent Tutorial_Skipped", "Ads.ShowBanner",
+             "Analytics.ScreenOpened Main"]
             # a new deal from the menu: the interstitial before the deal, through the please-wait road
             + ["Ads.ShowInterstitial gameStartRegular"] + started + back_to_menu
             # a deal by its number asks for no interstitial; two recycles, with the in-game adverts off
