@@ -16,9 +16,7 @@ class Node;
 
 namespace bridge
 {
-class AdsProvider;
 class Facade;
-class NativeViewsManager;
 } // namespace bridge
 
 namespace foundation
@@ -36,6 +34,7 @@ class IInterstitials;
 namespace shell
 {
 
+class AdsInstaller;
 class DailyChallenge;
 class DailyInstaller;
 class GameTable;
@@ -68,10 +67,9 @@ public:
         InputManager& input;
         StartupProgress& progress;
         bridge::Facade* bridge;
-        bridge::AdsProvider* ads;
+        AdsInstaller* ads;
         game::IGameResults& results;
         DailyChallenge* dailies;
-        bridge::NativeViewsManager* nativeViews;
     };
 
     explicit GameSceneInstaller(Needs needs);
