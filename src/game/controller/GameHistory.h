@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <optional>
+#include <string_view>
 
 namespace game
 {
@@ -13,6 +14,9 @@ namespace game
 class GameHistory
 {
 public:
+    /// The remote setting that gives the limit.
+    static constexpr std::string_view LIMIT_KEY = "numberOfPossibleUndoInRow";
+
     explicit GameHistory(int limit) : _limit(limit) {}
 
     /// Appends; beyond the limit the oldest step goes.

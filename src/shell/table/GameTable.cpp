@@ -68,7 +68,8 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
       _tableAds(
           {needs.ads, needs.bridge, needs.input, needs.views, needs.windows, _record, _statistics, _switches.Music()}),
       _supply(needs.engine.Services().preferences, _files, needs.engine.GetLog(), _offline,
-              needs.engine.Services().clock.RandomSeed())
+              needs.engine.Services().clock.RandomSeed()),
+      _history(_remoteNumbers.GetInt(game::GameHistory::LIMIT_KEY, 0))
 {
     _savedGame.Initialize();
     _statistics.Initialize();

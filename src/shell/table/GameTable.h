@@ -135,7 +135,7 @@ private:
     game::LevelConfig _supply;
     engine::Task<> _supplyLoading;
     game::GameRecord _record;
-    game::GameHistory _history{0};
+    game::GameHistory _history;
     game::CurrentGameStep _step;
     game::GameTableNodes _nodes;
     std::unique_ptr<game::SuitParticleEffectPool> _effects;
