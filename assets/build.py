@@ -13,6 +13,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 import art
+from art import Picture
 import resources
 
 SOURCES = Path(__file__).resolve().parent
@@ -47,10 +48,10 @@ class Output:
         self.ledger_file.write_text(json.dumps(self.ledger, indent=0, sort_keys=True))
 
 
-def render_picture(output, picture):
+def render_picture(output, picture, name=None):
     svg = picture.svg().encode()
     output.make(
-        f"Pictures/{picture.name}.png",
+        name or f"Pictures/{picture.name}.png",
         svg,
         lambda path: subprocess.run(["rsvg-convert", "--output", path], input=svg, check=True),
     )
@@ -62,6 +63,20 @@ def build_pictures(output):
         list(pool.map(lambda picture: render_picture(output, picture), pictures))
     catalogue = {p.name: {"size": [p.width, p.height], "border": p.border or [0, 0, 0, 0]} for p in pictures}
     output.put("Pictures.json", json.dumps(catalogue, sort_keys=True).encode())
+
+
+# The sizes of the desktop's icon theme at which the application icon is drawn for installing.
+DESKTOP_ICON_SIZES = (32, 48, 64, 128, 256, 512)
+
+
+def build_desktop_icons(output):
+    """The application icon, drawn from its own SVG at each size of the icon theme, not scaled from one PNG."""
+    from art import brand
+
+    icon = next(p for p in brand.pictures() if p.name == "Brand/AppIcon")
+    for size in DESKTOP_ICON_SIZES:
+        sized = Picture(icon.name, icon.width, icon.height, icon.body, scale=size / icon.width)
+        render_picture(output, sized, f"Desktop/icons/hicolor/{size}x{size}/apps/quorendil.png")
 
 
 def render_sound(name, path):
@@ -111,6 +126,7 @@ def main():
     with ProcessPoolExecutor(WORKERS) as pool:
         sounds = build_sounds(output, pool)  # the music takes longest, so it starts first
         build_pictures(output)
+        build_desktop_icons(output)
         build_texts(output)
         build_resources(output)
         copy_data(output)

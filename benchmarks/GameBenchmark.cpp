@@ -47,12 +47,13 @@ std::filesystem::path FreshFolder(const std::string& name)
     return folder;
 }
 
-app::Startup StartupIn(const std::filesystem::path& folder)
+app::Startup StartupIn(const std::filesystem::path& folder, const std::string& screen = "1080x1920")
 {
     std::ofstream(folder / "config.json") << "{}";
-    auto checked = app::Startup::Check({"--data-dir", (folder / "data").string(), "--config",
-                                        (folder / "config.json").string(), "--now", "2026-03-28T09:00:00"},
-                                       true, QUORENDIL_ASSETS);
+    auto checked =
+        app::Startup::Check({"--data-dir", (folder / "data").string(), "--config", (folder / "config.json").string(),
+                             "--now", "2026-03-28T09:00:00", "--screen", screen},
+                            true, QUORENDIL_ASSETS);
     return std::get<app::Startup>(std::move(checked));
 }
 
@@ -95,13 +96,14 @@ void StartUp(benchmark::State& state)
     state.counters["longest_frame_ms"] = longest;
 }
 
-/// Deal after deal from the menu, each dealt and a few moves played, then back to the menu; the resident
-/// memory after the first deal and after the last.
+/// Deal after deal from the menu, each dealt and a few cards drawn, then back to the menu; the resident
+/// memory after the first deal and after the last, and every 50 deals on the standard error. The screen is
+/// small, as the software renderer's time per frame, not the memory, grows with it.
 void ManyDeals(benchmark::State& state)
 {
     QuietSink sink;
     const auto folder = FreshFolder("deals");
-    const auto startup = StartupIn(folder); // the driver keeps to it
+    const auto startup = StartupIn(folder, "540x960"); // the driver keeps to it
     app::Driver driver(startup, sink);
     Expect(driver, "settle");
     double first = 0;
@@ -112,11 +114,12 @@ void ManyDeals(benchmark::State& state)
         Expect(driver, "settle");
         for (int tap = 0; tap < 3; ++tap)
             Expect(driver, "tap stock");
-        Expect(driver, "settle");
         Expect(driver, "tap backToMenuButton");
         Expect(driver, "settle");
         if (++deals == 1)
             first = ResidentMiB();
+        if (deals % 50 == 0)
+            std::fprintf(stderr, "%d deals: %.1f MiB\n", deals, ResidentMiB());
     }
     state.counters["rss_first_MiB"] = first;
     state.counters["rss_last_MiB"] = ResidentMiB();

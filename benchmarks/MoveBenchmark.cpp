@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace
@@ -42,16 +43,20 @@ void MoveWithSave(benchmark::State& state)
     table.Deal(821);
     table.Run(3); // the deal's own animation
     auto& stock = static_cast<game::DeckOfCards&>(table.PileNamed("stock"));
+    std::chrono::duration<double, std::milli> saving{0};
     for (auto _ : state)
     {
         stock.OnClick();
         table.Run(1.0 / 60);
+        const auto start = std::chrono::steady_clock::now();
         saved.SaveGame(*table.savedGames.saved, table.Game());
+        saving += std::chrono::steady_clock::now() - start;
         state.PauseTiming();
         table.Run(0.5); // the card lands before the next tap
         state.ResumeTiming();
     }
     state.counters["saves"] = table.savedGames.saves;
+    state.counters["save_ms"] = saving.count() / static_cast<double>(state.iterations());
 }
 
 } // namespace

@@ -12,7 +12,7 @@ if(QUORENDIL_SANITIZE)
 endif()
 
 # The fuzz targets steer by the coverage of the readers they feed, so all the code is instrumented for it;
-# only the targets themselves link libFuzzer's driver.
+# only the targets themselves link libFuzzer's driver. The game's own checks stay on: a broken one is a find.
 if(QUORENDIL_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_compile_options(-fsanitize=fuzzer-no-link -UNDEBUG)
 endif()

@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv)
 {
-    auto checked = app::Startup::Check({argv + 1, argv + argc}, true, app::Startup::AssetsBesideProgram());
+    auto checked = app::Startup::Check({argv + 1, argv + argc}, true, app::Startup::FindAssets());
     if (auto* exit = std::get_if<app::Options::Exit>(&checked))
         return app::Finish(*exit);
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy"); // no sound from a game that nobody watches

@@ -176,6 +176,7 @@ Json DrivenGame::State() const
 {
     auto& game = _shell->Game();
     const auto* view = game.Views() ? game.Views()->ActiveView() : nullptr;
+    const auto overlay = _shell->Ads().ActiveOverlay();
     auto windows = Json::array();
     if (game.Windows())
         for (const auto* window : game.Windows()->OpenWindows())
@@ -185,7 +186,7 @@ Json DrivenGame::State() const
     return {{"ok", true},
             {"view", view ? Json(ViewName(view->GetViewType())) : Json(nullptr)},
             {"windows", windows},
-            {"overlay", nullptr},
+            {"overlay", overlay ? Json(*overlay) : Json(nullptr)},
             {"locked", !_shell->Input().Unlocked()},
             {"game", table ? table->Game() : Json(nullptr)},
             {"piles", table ? table->Piles() : Json::object()},

@@ -2,6 +2,7 @@
 
 #include "app/Monkey.h"
 #include "app/NodeQuery.h"
+#include "shell/startup/ProjectInstaller.h"
 
 #include <chrono>
 #include <cmath>
@@ -93,15 +94,26 @@ Json Driver::Dispatch(const std::string& command, std::string_view rest)
 {
     using Handler = Answer (Driver::*)(std::string_view);
     static const std::map<std::string, Handler, std::less<>> commands{
-        {"wait", &Driver::Wait},   {"settle", &Driver::Settle}, {"tap", &Driver::Tap},     {"drag", &Driver::Drag},
-        {"type", &Driver::Type},   {"back", &Driver::Back},     {"focus", &Driver::Focus}, {"pause", &Driver::Pause},
-        {"nodes", &Driver::Nodes}, {"state", &Driver::State},   {"shot", &Driver::Shot},   {"monkey", &Driver::Monkey},
+        {"wait", &Driver::Wait},     {"settle", &Driver::Settle}, {"tap", &Driver::Tap},
+        {"drag", &Driver::Drag},     {"type", &Driver::Type},     {"back", &Driver::Back},
+        {"focus", &Driver::Focus},   {"pause", &Driver::Pause},   {"nodes", &Driver::Nodes},
+        {"state", &Driver::State},   {"shot", &Driver::Shot},     {"monkey", &Driver::Monkey},
+        {"native", &Driver::Native},
     };
     if (const auto found = commands.find(command); found != commands.end())
         return (this->*found->second)(rest);
-    if (command == "native")
-        return Failure(command + " needs the game's bridge, which this build does not have yet");
     return Failure("unknown command \"" + command + "\"");
+}
+
+/// The plug-in calls the game; the game's answer goes back under the name "answer".
+Json Driver::Native(std::string_view rest)
+{
+    const auto [method, data] = SplitWord(rest);
+    if (method.empty())
+        return Failure("native takes an operation name");
+    Game().Shell().CallGameFromPlugIn(method, std::string(data), "answer");
+    Game().RunFrame();
+    return Success();
 }
 
 Json Driver::Type(std::string_view rest)

@@ -42,6 +42,7 @@ private:
     Answer Nodes(std::string_view rest);
     Answer State(std::string_view rest);
     Answer Shot(std::string_view rest);
+    Answer Native(std::string_view rest);
     Answer Monkey(std::string_view rest);
     Answer Switch(std::string_view rest, const std::string& command, const std::function<void(bool)>& turn);
     /// `X,Y`, or what the game names a card, a pile or a node; none if it is not on screen.

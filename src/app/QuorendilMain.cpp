@@ -6,7 +6,7 @@
 int main(int argc, char** argv)
 {
     const platform::desktop::QuitSignals quitSignals; // before any thread starts
-    auto checked = app::Startup::Check({argv + 1, argv + argc}, false, app::Startup::AssetsBesideProgram());
+    auto checked = app::Startup::Check({argv + 1, argv + argc}, false, app::Startup::FindAssets());
     if (auto* exit = std::get_if<app::Options::Exit>(&checked))
         return app::Finish(*exit);
     curl_global_init(CURL_GLOBAL_DEFAULT);

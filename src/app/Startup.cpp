@@ -19,11 +19,20 @@ std::filesystem::path ProgramFolder()
     return error ? std::filesystem::current_path() : program.parent_path();
 }
 
+bool HoldsAssets(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder / "Pictures.json", error);
+}
+
 } // namespace
 
-std::filesystem::path Startup::AssetsBesideProgram()
+std::filesystem::path Startup::FindAssets()
 {
-    return ProgramFolder() / "assets";
+    const auto program = ProgramFolder();
+    const auto beside = program / "assets";
+    const auto installed = (program.parent_path() / "share" / "quorendil" / "assets").lexically_normal();
+    return !HoldsAssets(beside) && HoldsAssets(installed) ? installed : beside;
 }
 
 std::variant<Startup, Options::Exit> Startup::Check(const std::vector<std::string>& arguments, bool driver,
@@ -42,7 +51,7 @@ std::variant<Startup, Options::Exit> Startup::Check(const std::vector<std::strin
     if (auto* problem = std::get_if<std::string>(&config))
         return Options::Exit{2, fmt::format("{}: {}", program, *problem)};
     startup.config = std::get<platform::desktop::DesktopConfig>(std::move(config));
-    if (!std::filesystem::is_regular_file(startup.assets / "Pictures.json", error))
+    if (!HoldsAssets(startup.assets))
         return Options::Exit{1, fmt::format("{}: the game's assets are missing from {}; build them with scripts/run",
                                             program, startup.assets.string())};
     return startup;

@@ -20,8 +20,10 @@ struct Startup
     /// `assets`: where the program's assets should be.
     static std::variant<Startup, Options::Exit> Check(const std::vector<std::string>& arguments, bool driver,
                                                       const std::filesystem::path& assets);
-    /// The assets folder beside the running program.
-    static std::filesystem::path AssetsBesideProgram();
+    /// The assets folder beside the running program, as in the build folder, or else the installed one,
+    /// `share/quorendil/assets` beside the program's `bin` folder; found from the program's own path, so
+    /// neither the working folder nor the prefix matters.
+    static std::filesystem::path FindAssets();
 };
 
 /// Prints an exit's text where it belongs and answers its exit code.

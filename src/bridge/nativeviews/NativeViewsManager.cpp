@@ -26,8 +26,18 @@ NativeViewBase& NativeViewsManager::GetNativeView(std::string_view name)
 {
     const auto cached = _cacheNativeViews.find(name);
     auto& view = cached != _cacheNativeViews.end() ? *cached->second : Create(std::string(name));
+    Deactivate(view);
     view.HideFast();
     return view;
+}
+
+void NativeViewsManager::Deactivate(NativeViewBase& view)
+{
+    if (_activeView != &view)
+        return;
+    _activeView = nullptr;
+    OnUpdateCurrentView.Raise(nullptr);
+    _needs.input.SetNativeInteractable(false);
 }
 
 /// A missing template is a fault of the program, not of its input.
@@ -91,6 +101,11 @@ void NativeViewsManager::PlayClick() const
 {
     if (_audio)
         _audio->PlayCommon(foundation::Sounds::InterfaceClick);
+}
+
+void NativeViewsManager::Forget(engine::Task<> task) const
+{
+    _needs.tasks.Forget(std::move(task));
 }
 
 void NativeViewsManager::OnBack()

@@ -54,7 +54,8 @@ public:
     [[nodiscard]] bool NowActive() const { return _activeView != nullptr; }
     [[nodiscard]] NativeViewBase* ActiveView() const { return _activeView; }
 
-    /// The view of class `T`, made on first use, always handed back hidden.
+    /// The view of class `T`, made on first use, always handed back hidden: when it is the active view, it
+    /// stops being active, so that no later hide closes it again over its next showing.
     template <typename T>
     T& GetNativeView()
     {
@@ -75,6 +76,8 @@ public:
     void HideActiveViewNextFrame();
 
     void PlayClick() const;
+    /// Hands a flow of a view to the engine, which keeps it to its end.
+    void Forget(engine::Task<> task) const;
 
     /// Raised with the view that becomes active, and with none when the active view goes.
     engine::Event<NativeViewBase*> OnUpdateCurrentView;
@@ -82,6 +85,7 @@ public:
 private:
     NativeViewBase& GetNativeView(std::string_view name);
     NativeViewBase& Create(const std::string& name);
+    void Deactivate(NativeViewBase& view);
     void OnBack();
     engine::Task<> HideAfterFrame();
 

@@ -101,6 +101,9 @@ void Engine::Shutdown()
     _application.SetPaused(true);
     _services.preferences.Flush();
     _tasks.Shutdown();
+    // A tween's callback may hold a share of something above the engine, such as a hold of the input lock,
+    // which must let go while its owner is still there.
+    _tweens.Clear();
     _scenes.Clear();
 }
 

@@ -7,7 +7,7 @@
 namespace engine
 {
 
-Tweens::~Tweens()
+void Tweens::Clear()
 {
     auto all = std::move(_active); // their callbacks' captures may reach back here while they are destroyed
     _active.clear();

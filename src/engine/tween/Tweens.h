@@ -23,7 +23,7 @@ public:
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
     /// Ends every tween without calling back or resuming its awaiters; their tasks end with their owners.
-    ~Tweens();
+    ~Tweens() { Clear(); }
 
     /// From the value `get` reads when the tween starts to `end`, eased out-quad unless told otherwise.
     template <TweenValue V>
@@ -54,6 +54,8 @@ public:
 
     /// The frame entry point.
     void Update(const FrameTime& frame);
+    /// Ends every tween as the destructor does, so that what their callbacks hold goes now.
+    void Clear();
 
 private:
     std::shared_ptr<detail::TweenCore> Add(std::shared_ptr<detail::TweenCore> tween);

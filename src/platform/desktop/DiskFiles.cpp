@@ -16,6 +16,11 @@ namespace fs = std::filesystem;
 namespace
 {
 
+std::error_code LastError()
+{
+    return {errno, std::generic_category()};
+}
+
 bool WriteAll(int descriptor, std::span<const std::uint8_t> bytes)
 {
     while (!bytes.empty())
@@ -37,32 +42,36 @@ bool PrepareFolder(const fs::path& folder)
     fs::create_directories(folder, error);
     const std::uint8_t probe[] = {0};
     const auto probePath = folder / ".write-probe";
-    const bool writable = !error && WriteFileAtomically(probePath, probe);
+    const bool writable = !error && !WriteFileAtomically(probePath, probe);
     fs::remove(probePath, error);
     return writable;
 }
 
 } // namespace
 
-bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes)
+std::error_code WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes)
 {
     auto beside = path;
     beside += ".new";
     const int descriptor = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0)
-        return false;
-    const bool whole = WriteAll(descriptor, bytes) && ::fdatasync(descriptor) == 0;
-    const bool closed = ::close(descriptor) == 0;
-    if (whole && closed && ::rename(beside.c_str(), path.c_str()) == 0)
-        return true;
-    ::unlink(beside.c_str());
-    return false;
+        return LastError();
+    auto failure = WriteAll(descriptor, bytes) && ::fdatasync(descriptor) == 0 ? std::error_code{} : LastError();
+    if (::close(descriptor) != 0 && !failure)
+        failure = LastError();
+    if (!failure && ::rename(beside.c_str(), path.c_str()) != 0)
+        failure = LastError();
+    if (failure)
+        ::unlink(beside.c_str());
+    return failure;
 }
 
-DiskFiles::DiskFiles(fs::path folder, engine::Log& log) : _folder(std::move(folder)), _writable(PrepareFolder(_folder))
+DiskFiles::DiskFiles(fs::path folder, engine::Log& log)
+    : _folder(std::move(folder)), _log(log), _writable(PrepareFolder(_folder)), _failing(!_writable)
 {
     if (!_writable)
-        log.Warning("The data folder {} cannot be written: the game plays without saving.", _folder.string());
+        _log.Warning("The data folder {} cannot be written: the game plays on and saves once it can.",
+                     _folder.string());
 }
 
 std::optional<std::vector<std::uint8_t>> DiskFiles::Read(const fs::path& path) const
@@ -78,7 +87,13 @@ std::optional<std::vector<std::uint8_t>> DiskFiles::Read(const fs::path& path) c
 
 bool DiskFiles::Write(const fs::path& path, std::span<const std::uint8_t> bytes)
 {
-    return _writable && WriteFileAtomically(Full(path), bytes);
+    const auto failure = WriteFileAtomically(Full(path), bytes);
+    if (failure && !_failing.exchange(true))
+        _log.Warning("{} cannot be saved ({}): the game plays on and saves again once it can.", path.string(),
+                     failure.message());
+    if (!failure && _failing.exchange(false))
+        _log.Info("Saving works again, beginning with {}.", path.string());
+    return !failure;
 }
 
 bool DiskFiles::Exists(const fs::path& path) const

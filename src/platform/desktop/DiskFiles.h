@@ -3,11 +3,16 @@
 #include "engine/core/Log.h"
 #include "engine/services/IFiles.h"
 
+#include <atomic>
+#include <system_error>
+
 namespace platform::desktop
 {
 
 /// The data folder on the local disk. Every write goes to a file beside its place, is synced and then renamed
-/// over it. A folder that cannot be written is reported once; the game then plays on without saving.
+/// over it. Writing is tried every time, even in a folder found unwritable at the start, so that a disk that
+/// was full saves again once there is room. The first failure after a success (or the start) is logged as a
+/// warning, and the first success after failures as news, so a full disk leaves two lines, not one a move.
 class DiskFiles final : public engine::IFiles
 {
 public:
@@ -27,10 +32,13 @@ private:
     [[nodiscard]] std::filesystem::path Full(const std::filesystem::path& path) const { return _folder / path; }
 
     std::filesystem::path _folder;
+    engine::Log& _log; // the console's sink, which takes lines from any thread: the history writes on a worker
     bool _writable;
+    std::atomic<bool> _failing;
 };
 
-/// Writes a whole file beside its place, syncs it and renames it over the old one. False on any failure.
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+/// Writes a whole file beside its place, syncs it and renames it over the old one. The reason of a failure,
+/// after which the old file is untouched and nothing is left beside it.
+std::error_code WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 } // namespace platform::desktop

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace platform::desktop
 {
@@ -20,7 +22,20 @@ constexpr int Frequency = 48000;
 class MixerClip final : public engine::IAudioClip
 {
 public:
-    explicit MixerClip(Mix_Chunk* chunk) : _chunk(chunk) {}
+    /// Keeps a copy of just the sound: the mixer's loader keeps the whole buffer of its conversion, several
+    /// times the size of the sound once it is resampled to stereo.
+    explicit MixerClip(Mix_Chunk* loaded)
+        : _bytes(loaded->abuf, loaded->abuf + loaded->alen), _chunk(Mix_QuickLoad_RAW(_bytes.data(), loaded->alen))
+    {
+        if (!_chunk)
+        {
+            _bytes.clear();
+            _chunk = loaded; // the loader's own, which frees its buffer with it
+            return;
+        }
+        _chunk->volume = loaded->volume;
+        Mix_FreeChunk(loaded);
+    }
     ~MixerClip() override { Mix_FreeChunk(_chunk); }
     MixerClip(const MixerClip&) = delete;
     MixerClip& operator=(const MixerClip&) = delete;
@@ -33,26 +48,9 @@ public:
     [[nodiscard]] Mix_Chunk* Get() const { return _chunk; }
 
 private:
+    std::vector<Uint8> _bytes;
     Mix_Chunk* _chunk;
 };
-
-/// The mixer's loader keeps the whole buffer of its conversion, several times the size of the sound once it
-/// is resampled to stereo; a copy of just the sound keeps the memory to what is heard.
-Mix_Chunk* Trimmed(Mix_Chunk* loaded)
-{
-    auto* bytes = static_cast<Uint8*>(SDL_malloc(loaded->alen));
-    auto* chunk = bytes ? Mix_QuickLoad_RAW(bytes, loaded->alen) : nullptr;
-    if (!chunk)
-    {
-        SDL_free(bytes);
-        return loaded;
-    }
-    std::memcpy(bytes, loaded->abuf, loaded->alen);
-    chunk->allocated = 1; // freeing the chunk frees its bytes
-    chunk->volume = loaded->volume;
-    Mix_FreeChunk(loaded);
-    return chunk;
-}
 
 /// Channel `first` plays the clip; the group tagged `first` holds the one-shot channels after it.
 class MixerSource final : public engine::IAudioSource
@@ -166,9 +164,25 @@ std::shared_ptr<engine::IAudioClip> MixerAudio::LoadClip(const std::string& name
 {
     if (!_open)
         return nullptr;
+    auto clip = Decode(name);
+    // SDL keeps a thread's error text in storage that it frees only for threads of its own making.
+    if (std::this_thread::get_id() != _mainThread)
+        SDL_TLSCleanup();
+    return clip;
+}
+
+/// Only files that are there are opened, so that a clip's usual road sets no error.
+std::shared_ptr<engine::IAudioClip> MixerAudio::Decode(const std::string& name) const
+{
     for (const char* extension : {".ogg", ".wav"})
-        if (auto* chunk = Mix_LoadWAV((_assets / "Sounds" / (name + extension)).c_str()))
-            return std::make_shared<MixerClip>(Trimmed(chunk));
+    {
+        const auto file = _assets / "Sounds" / (name + extension);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error))
+            continue;
+        if (auto* chunk = Mix_LoadWAV(file.c_str()))
+            return std::make_shared<MixerClip>(chunk);
+    }
     return nullptr;
 }
 

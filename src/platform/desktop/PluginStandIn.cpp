@@ -148,6 +148,12 @@ const std::map<std::string, PluginStandIn::Channel::Handler, std::less<>>& Plugi
          [](Channel& c, const Json&) -> Reply {
              return Json{{"isConsentRequired", c.config.consentRequired}};
          }},
+        {"GDPR.ReviseConsent",
+         [](Channel& c, const Json&) -> Reply {
+             if (c.config.consentRequired)
+                 c.Later("IDFA.ShowConsistentPopup", R"({"popupType":"native"})", "IDFA.ConsentScreensDone");
+             return std::nullopt;
+         }},
         {"Network.GetBaseDomain",
          [](Channel& c, const Json&) -> Reply {
              return Json{{"baseDomain", c.config.baseDomain ? Json(*c.config.baseDomain) : Json(nullptr)}};

@@ -5,14 +5,16 @@
 
 namespace engine
 {
+class Button;
 class Input;
 class Pictures;
 } // namespace engine
 
 namespace foundation
 {
+class GoldenButton;
 class ThemeBuilders;
-}
+} // namespace foundation
 
 namespace shell
 {
@@ -26,6 +28,10 @@ struct CalendarLayoutNeeds
     CalendarScreenController::Needs controller;
     CalendarScreenView::Needs view;
     int availableFutureDays;
+    std::function<bool()> overlayShown; // an overlay view is over the screens
 };
+
+/// The button under a gold button that the theme made.
+engine::Button& ButtonOf(foundation::GoldenButton& gold);
 
 } // namespace shell

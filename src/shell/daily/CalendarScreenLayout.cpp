@@ -25,6 +25,8 @@
 
 #include <fmt/format.h>
 
+#include <cassert>
+
 namespace shell
 {
 
@@ -211,8 +213,7 @@ void Play(ThemeBuilders& theme, const CalendarLayoutNeeds& needs, engine::Node& 
     auto& video = ThemeBuilders::Fill(icons, "rewardedImage");
     theme.Picture(video, "Icons/Video").SetColor(theme.Palette().goldText);
     built.playButton = std::make_unique<CalendarPlayButton>(
-        needs.controller.texts,
-        CalendarPlayButton::Parts{*play.GetNode().GetComponent<engine::Button>(), replay, video, play.ButtonText()});
+        needs.controller.texts, CalendarPlayButton::Parts{ButtonOf(play), replay, video, play.ButtonText()});
 }
 
 /// The calendar's behaviours live on its root, beside the layout objects that they own for the run.
@@ -241,10 +242,12 @@ void Build(engine::Node& root, const CalendarLayoutNeeds& needs)
     auto& b = parts._built;
     // A swipe turns the month only while nothing else goes on: no window, no other flow's lock, no game starting.
     auto& swipe = root.AddComponent<SwipeController>(
-        needs.input, [&input = needs.view.inputManager, &windows = needs.view.windowsManager, &parts] {
+        needs.input,
+        [&input = needs.view.inputManager, &windows = needs.view.windowsManager, &parts, overlay = needs.overlayShown] {
             const bool turning = parts.grid && parts.grid->Turning();
             const bool calm = input.Unlocked() || (turning && input.Blocker() == 1);
-            return calm && !windows.OpenedSomeWindow() && !(parts.controller && parts.controller->Starting());
+            return calm && !windows.OpenedSomeWindow() && !(overlay && overlay()) &&
+                   !(parts.controller && parts.controller->Starting());
         });
     parts.grid = std::make_unique<MonthViewController>(
         MonthViewController::Needs{needs.controller.calendarDataManager, needs.view.inputManager, needs.view.tasks,
@@ -257,6 +260,13 @@ void Build(engine::Node& root, const CalendarLayoutNeeds& needs)
 }
 
 } // namespace
+
+engine::Button& ButtonOf(foundation::GoldenButton& gold)
+{
+    auto* button = gold.GetNode().GetComponent<engine::Button>();
+    assert(button && "the theme's gold button has its button");
+    return *button;
+}
 
 void RegisterCalendarScreenLayout(engine::Scenes& scenes, std::function<CalendarLayoutNeeds()> needs)
 {

@@ -53,8 +53,8 @@ void Build(engine::Node& root, const CalendarLayoutNeeds& needs)
     auto& next = theme.GoldButton(window.actions, "nextButton", texts.Get("ui.calendar_tutorial.buttons.next"), 480);
     auto& ok = theme.GoldButton(window.actions, "okButton", texts.Get("ui.calendar_tutorial.buttons.ok"), 480);
     auto& swipe = root.AddComponent<SwipeController>(needs.input);
-    auto& nextButton = *next.GetNode().GetComponent<engine::Button>();
-    auto& okButton = *ok.GetNode().GetComponent<engine::Button>();
+    auto& nextButton = ButtonOf(next);
+    auto& okButton = ButtonOf(ok);
     root.AddComponent<CalendarTutorialWindow>(
         CalendarTutorialWindow::Needs{needs.view.tasks, needs.view.tweens, needs.view.windowsManager, needs.view.audio},
         CalendarTutorialWindow::Parts{canvas, group, first, second, nextButton, okButton, swipe});

@@ -49,7 +49,8 @@ void DailyInstaller::Register()
             CalendarScreenView::Needs{engine.GetTasks(), engine.GetTweens(), engine.Services().preferences,
                                       _needs.input, *c.views, *c.windows,
                                       _needs.bridge ? &_needs.bridge->Analytics() : nullptr, c.audio},
-            futureDays};
+            futureDays,
+            c.overlayShown};
     };
     auto& scenes = _needs.engine.GetScenes();
     RegisterCalendarScreenLayout(scenes, needs);

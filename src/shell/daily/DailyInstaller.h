@@ -69,6 +69,7 @@ public:
         game::IInterstitials* interstitialPopup = nullptr;
         foundation::IRewardedAds* rewardedAds = nullptr;
         foundation::INoAdsView* noAdsView = nullptr;
+        std::function<bool()> overlayShown;
     };
 
     explicit DailyInstaller(Needs needs);

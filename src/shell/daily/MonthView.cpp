@@ -61,8 +61,8 @@ engine::Task<> MonthView::ShowAsync()
 {
     auto show = _tweens.NewSequence();
     for (int week = 0; week < WEEKS; ++week)
-        for (int column = 0; column < DAYS_IN_WEEK; ++column)
-            if (auto* cell = _parts.dayViews.at(static_cast<std::size_t>(week * DAYS_IN_WEEK + column));
+        for (std::size_t column = 0; column < DAYS_IN_WEEK; ++column)
+            if (auto* cell = _parts.dayViews.at((static_cast<std::size_t>(week) * DAYS_IN_WEEK) + column);
                 cell->Enabled())
                 show.Insert(week * DELAY_BETWEEN_WEEKS, cell->ShowTween());
     _parts.monthTextGroup.SetAlpha(0);

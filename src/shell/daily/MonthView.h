@@ -43,7 +43,7 @@ public:
     static constexpr double DELAY_BETWEEN_WEEKS = 0.06;
     static constexpr double DELAY_BETWEEN_JUMPS = 0.03;
     static constexpr double FADING_DURATION = 0.08;
-    using Cells = std::array<DayView*, WEEKS * DAYS_IN_WEEK>;
+    using Cells = std::array<DayView*, static_cast<std::size_t>(WEEKS) * DAYS_IN_WEEK>;
 
     struct Parts
     {

@@ -60,7 +60,7 @@ void Build(engine::Node& root, const CalendarLayoutNeeds& needs)
     root.AddComponent<TrophyRewardPopup>(
         TrophyRewardPopup::Needs{needs.view.tasks, needs.view.tweens, texts, needs.view.windowsManager,
                                  needs.view.audio},
-        TrophyRewardPopup::Parts{canvas, description, *collect.GetNode().GetComponent<engine::Button>(), particles,
+        TrophyRewardPopup::Parts{canvas, description, ButtonOf(collect), particles,
                                  TrophyAnimator(needs.view.tweens, {cup, cupCanvas, cupGroup}),
                                  LightAnimator(needs.view.tweens, {lights, lightsGroup, light1, light2}),
                                  ContentAnimator(needs.view.tweens, backgroundGroup, contentGroup)});

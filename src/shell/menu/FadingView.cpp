@@ -9,8 +9,8 @@
 namespace shell
 {
 
-FadingView::FadingView(engine::Node& node, engine::Tweens& tweens, Groups groups)
-    : ViewBase(node, groups.canvas, foundation::BannerState::Ignore), _tweens(tweens), _groups(groups)
+FadingView::FadingView(engine::Node& node, engine::Tweens& tweens, Groups groups, foundation::BannerState banner)
+    : ViewBase(node, groups.canvas, banner), _tweens(tweens), _groups(groups)
 {
 }
 

@@ -27,7 +27,9 @@ public:
         engine::Canvas& topButtonsCanvas;
     };
 
-    FadingView(engine::Node& node, engine::Tweens& tweens, Groups groups);
+    /// `banner`: what the plug-in's banner does while this view is on top.
+    FadingView(engine::Node& node, engine::Tweens& tweens, Groups groups,
+               foundation::BannerState banner = foundation::BannerState::Ignore);
 
     engine::Task<> Show() override;
     engine::Task<> Hide() override;

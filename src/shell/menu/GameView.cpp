@@ -6,7 +6,7 @@ namespace shell
 {
 
 GameView::GameView(engine::Node& node, engine::Tweens& tweens, Groups groups, Needs needs)
-    : FadingView(node, tweens, groups), _needs(std::move(needs))
+    : FadingView(node, tweens, groups, foundation::BannerState::Show), _needs(std::move(needs))
 {
 }
 

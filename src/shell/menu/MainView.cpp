@@ -10,7 +10,7 @@ namespace shell
 
 MainView::MainView(engine::Node& node, engine::Tweens& tweens, Groups groups, MainMenuController& controller,
                    engine::Application& application, engine::Log& log, bridge::AnalyticsService* analytics)
-    : FadingView(node, tweens, groups),
+    : FadingView(node, tweens, groups, foundation::BannerState::Show),
       _controller(controller),
       _application(application),
       _log(log),

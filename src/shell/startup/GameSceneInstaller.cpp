@@ -1,6 +1,5 @@
 #include "shell/startup/GameSceneInstaller.h"
 
-#include "bridge/ads/AdsProvider.h"
 #include "bridge/nativeviews/NativeViewsManager.h"
 #include "bridge/services/Facade.h"
 #include "engine/core/Engine.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "game/controller/GameViewController.h"
+#include "shell/ads/AdsInstaller.h"
 #include "shell/daily/DailyInstaller.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/menu/MenuLayouts.h"
@@ -84,11 +84,12 @@ EndWindowNeeds GameSceneInstaller::EndNeeds() const
 GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
     _table = std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
-                                                          *_needs.bridge, *_needs.ads, _needs.results,
-                                                          _daily->Calendar(), *_needs.noAdsView},
+                                                          *_needs.bridge, _needs.ads->Services(), _needs.results,
+                                                          _daily->Calendar()},
                                          view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();
+    _needs.ads->NativeViews().SetAudio(connections.audio);
     connections.backToMenu = [this] { _table->TopBar().BackToMenu(); };
     ConnectDaily();
     return GameView::Needs{connections.game, connections.backToMenu, connections.updateBoosters,
@@ -98,11 +99,15 @@ GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 /// The calendar reaches the table, the managers and the adverts; its reminders count the table's won deals.
 void GameSceneInstaller::ConnectDaily()
 {
-    auto& daily = _daily->connections;
-    daily = {_views,     _windows,        connections.game, connections.audio, connections.interstitialPopup,
-             _needs.ads, _needs.noAdsView};
-    if (!daily.interstitialPopup)
-        daily.interstitialPopup = connections.ads;
+    auto* overlays = &_needs.ads->NativeViews();
+    _daily->connections = {_views,
+                           _windows,
+                           connections.game,
+                           connections.audio,
+                           connections.interstitialPopup ? connections.interstitialPopup : connections.ads,
+                           &_needs.ads->Ads(),
+                           overlays,
+                           [overlays] { return overlays && overlays->NowActive(); }};
     _daily->StartReminders(_table->Statistics());
 }
 
@@ -126,12 +131,13 @@ void GameSceneInstaller::Build(engine::Node& root)
     auto& windowsNode = root.AddChild("windows");
     windowsNode.AddComponent<engine::Canvas>().SetSortingOrder(10);
     auto& scaler = windowsNode.AddComponent<engine::CanvasScaler>(WindowsManager::DEFAULT_CANVAS_RESOLUTION, 0.0F);
-    _windows =
-        &root.AddComponent<WindowsManager>(WindowsManager::Needs{scenes, engine.GetTasks(), _needs.input,
-                                                                 _needs.backButton, nullptr, connections.settings},
-                                           windowsNode, scaler);
-    _views = &root.AddComponent<ViewsManager>(ViewsManager::Needs{
-        engine.GetTasks(), _needs.input, *_windows, _needs.backButton, _needs.progress, nullptr, &_firstLaunch});
+    _windows = &root.AddComponent<WindowsManager>(WindowsManager::Needs{scenes, engine.GetTasks(), _needs.input,
+                                                                        _needs.backButton, &_needs.ads->Overlays(),
+                                                                        connections.settings},
+                                                  windowsNode, scaler);
+    _views = &root.AddComponent<ViewsManager>(ViewsManager::Needs{engine.GetTasks(), _needs.input, *_windows,
+                                                                  _needs.backButton, _needs.progress,
+                                                                  &_needs.ads->Overlays(), &_firstLaunch});
     // The game view first, for the menu needs the table it builds; the menu is drawn over it.
     auto* gameView = scenes.Instantiate(GameViewPath, root);
     gameView->SetSiblingIndex(0);

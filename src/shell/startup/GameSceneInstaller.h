@@ -16,14 +16,12 @@ class Node;
 
 namespace bridge
 {
-class AdsProvider;
 class Facade;
 } // namespace bridge
 
 namespace foundation
 {
 class BackButton;
-class INoAdsView;
 class ThemeBuilders;
 } // namespace foundation
 
@@ -36,6 +34,7 @@ class IInterstitials;
 namespace shell
 {
 
+class AdsInstaller;
 class DailyChallenge;
 class DailyInstaller;
 class GameTable;
@@ -68,10 +67,9 @@ public:
         InputManager& input;
         StartupProgress& progress;
         bridge::Facade* bridge;
-        bridge::AdsProvider* ads;
+        AdsInstaller* ads;
         game::IGameResults& results;
         DailyChallenge* dailies;
-        foundation::INoAdsView* noAdsView;
     };
 
     explicit GameSceneInstaller(Needs needs);

@@ -1,7 +1,6 @@
 #include "shell/startup/ProjectInstaller.h"
 
 #include "bridge/core/NativeApi.h"
-#include "bridge/nativeviews/NativeViewsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -29,20 +28,17 @@ ProjectInstaller::ProjectInstaller(engine::Engine& engine, bridge::Logger::Conso
                [this] {
                    return std::make_unique<bridge::NativeApi>(_engine.Services().java, _bridgeLogger, _engine.GetLog());
                }}),
-      _ads(_bridge.Ads(), engine.GetTasks()),
-      _interstitials(_ads),
-      _internet(engine.Services().reachability, _bridgeServices),
-      _nativeViews(KeptNativeViews()),
+      _adsInstaller({engine, _theme, _backButton, _input, _bridge, _bridgeServices}),
       _files(engine.Services().files),
       _results({_bridge.Network(), _files, _bridgeServices, _bridgeServices, _bridgeServices, engine.GetLog()}),
       _dailies(std::make_unique<DailyServices>(_bridge.Network(), _bridgeServices, engine.Services().files,
                                                engine.GetLog())),
-      _game(std::make_unique<GameSceneInstaller>(GameSceneInstaller::Needs{engine, _theme, _backButton, _input,
-                                                                           _progress, &_bridge, &_ads, _results,
-                                                                           &_dailies->Challenge(), &_nativeViews}))
+      _game(std::make_unique<GameSceneInstaller>(GameSceneInstaller::Needs{
+          engine, _theme, _backButton, _input, _progress, &_bridge, &_adsInstaller, _results, &_dailies->Challenge()}))
 {
-    _game->connections.ads = &_interstitials;
-    _nativeViews.Initialize();
+    _adsInstaller.Initialize();
+    _game->connections.ads = &_adsInstaller.Interstitials();
+    _game->connections.interstitialPopup = &_adsInstaller.WaitPopup();
 }
 
 ProjectInstaller::~ProjectInstaller() = default;
@@ -51,14 +47,6 @@ foundation::BackButton& ProjectInstaller::KeptBackButton(engine::Engine& engine)
 {
     auto& node = engine.GetScenes().Kept().Root().AddChild("BackButton");
     return node.AddComponent<foundation::BackButton>(engine.GetInput());
-}
-
-/// The overlay views' layer, over every window, kept across scene loads like the back key.
-bridge::NativeViewsManager& ProjectInstaller::KeptNativeViews()
-{
-    auto& node = _engine.GetScenes().Kept().Root().AddChild("NativeViews");
-    return node.AddComponent<bridge::NativeViewsManager>(
-        bridge::NativeViewsManager::Needs{_engine.GetScenes(), _engine.GetTasks(), _input, _backButton});
 }
 
 void ProjectInstaller::Start()

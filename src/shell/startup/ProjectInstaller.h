@@ -1,7 +1,5 @@
 #pragma once
 
-#include "backend/requests/InternetConnection.h"
-#include "bridge/ads/AdsProvider.h"
 #include "bridge/core/EngineServices.h"
 #include "bridge/core/Logger.h"
 #include "bridge/services/Facade.h"
@@ -10,7 +8,7 @@
 #include "foundation/io/LoadingBinary.h"
 #include "foundation/ui/BannerArea.h"
 #include "foundation/ui/ThemeBuilders.h"
-#include "shell/ads/AdsInterstitials.h"
+#include "shell/ads/AdsInstaller.h"
 #include "shell/startup/ResultUpload.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/StartupProgress.h"
@@ -20,11 +18,6 @@
 namespace engine
 {
 class Engine;
-}
-
-namespace bridge
-{
-class NativeViewsManager;
 }
 
 namespace foundation
@@ -58,7 +51,12 @@ public:
     void Start();
 
     [[nodiscard]] InputManager& Input() { return _input; }
-    [[nodiscard]] bridge::NativeViewsManager& NativeViews() { return _nativeViews; }
+    [[nodiscard]] AdsInstaller& Ads() { return _adsInstaller; }
+    /// A call of the plug-in into the game, as the transport would deliver it.
+    void CallGameFromPlugIn(const std::string& method, const std::string& data, const std::string& callback)
+    {
+        _bridge.Core().InvokeGameMethod(method, data, callback);
+    }
     [[nodiscard]] GameSceneInstaller& Game() { return *_game; }
     [[nodiscard]] ResultUpload& Results() { return _results; }
     /// Start-up has been announced: the splash is gone and the first screen chosen.
@@ -66,7 +64,6 @@ public:
 
 private:
     static foundation::BackButton& KeptBackButton(engine::Engine& engine);
-    bridge::NativeViewsManager& KeptNativeViews();
     [[nodiscard]] StartupLoads Loads();
 
     engine::Engine& _engine;
@@ -80,10 +77,7 @@ private:
     bridge::Logger _bridgeLogger;
     bridge::EngineServices _bridgeServices;
     bridge::Facade _bridge;
-    bridge::AdsProvider _ads;
-    AdsInterstitials _interstitials;
-    backend::InternetConnection _internet;
-    bridge::NativeViewsManager& _nativeViews;
+    AdsInstaller _adsInstaller;
     foundation::LoadingBinary _files;
     ResultUpload _results;
     std::unique_ptr<DailyServices> _dailies;

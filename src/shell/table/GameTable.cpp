@@ -1,6 +1,7 @@
 #include "shell/table/GameTable.h"
 
 #include "bridge/ads/AdsProvider.h"
+#include "bridge/nativeviews/NativeViewsManager.h"
 #include "bridge/services/Facade.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Localization.h"
@@ -51,9 +52,9 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
       _switches(needs.engine.Services().preferences),
       _customization(needs.engine.GetPictures()),
       _reports(needs.bridge),
-      _interstitials(needs.ads),
+      _interstitials(needs.ads.ads),
       _endWindows(needs.windows),
-      _audio(_switches, needs.ads),
+      _audio(_switches, needs.ads.ads),
       _remote(needs.bridge.RemoteConfig()),
       _tableAudio(needs.engine, _audio, _remote),
       _vibration(needs.engine.Services().vibration, _switches, _endWindows),
@@ -64,6 +65,8 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
       _dataLoader(_files, needs.engine.GetLog()),
       _savedGame(_dataLoader),
       _statistics(needs.engine.Services().preferences, _boosterManager, needs.calendar, needs.engine.Services().clock),
+      _tableAds(
+          {needs.ads, needs.bridge, needs.input, needs.views, needs.windows, _record, _statistics, _switches.Music()}),
       _supply(needs.engine.Services().preferences, _files, needs.engine.GetLog(), _offline,
               needs.engine.Services().clock.RandomSeed())
 {
@@ -105,8 +108,8 @@ void GameTable::BuildPiles(engine::Node& tableCanvas)
     });
     _initializer = std::make_unique<game::GameInitializer>(*_cards, _customization);
     _boosterBar = std::make_unique<BoosterBar>(
-        BoosterBar::Needs{engine, _needs.theme, _needs.input, _needs.ads, _needs.noAdsView, _record, _remoteNumbers,
-                          _boosterManager, _history},
+        BoosterBar::Needs{engine, _needs.theme, _needs.input, _needs.ads.ads, _needs.ads.nativeViews, _record,
+                          _remoteNumbers, _boosterManager, _history},
         *_nodes.frontContainer,
         [this](engine::Node& parent, const game::PlayingCard& original, bool face) -> game::PlayingCard& {
             return CopyCard(parent, original, face);
@@ -157,9 +160,10 @@ void GameTable::BuildController()
                                   [&autoSolve] { return autoSolve.Autosolving(); }});
     _controller = &_nodes.table->AddComponent<game::GameController>(
         game::TablePiles{stock, stacks, waste, suits},
-        game::GameControllerLinks{engine.GetTasks(), tweens, _record, _savedGame, _statistics, *_gameReports, _offline,
-                                  _boosterBar->Display(), _history, _needs.input, _endWindows, _needs.ads, _audio,
-                                  _vibration, _foundationSound, *_mover, _step, autoSolve});
+        game::GameControllerLinks{engine.GetTasks(), tweens, _record, _savedGame, _statistics, *_gameReports,
+                                  _tableAds.Recycle(), _boosterBar->Display(), _history, _needs.input, _endWindows,
+                                  _needs.ads.ads, _audio, _vibration, _foundationSound, *_mover, _step, autoSolve});
+    _tableAds.Initialize(stock.OnDeckResetCards);
     auto& skip = ThemeBuilders::Fill(*_nodes.table, "skip");
     auto& skipGroup = skip.AddComponent<engine::CanvasGroup>();
     auto& end = _nodes.table->AddComponent<game::GameEndController>(

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/ads/INoAdsView.h"
 #include "foundation/audio/AudioProvider.h"
 #include "foundation/audio/FoundationSoundManager.h"
 #include "foundation/audio/VibrationController.h"
@@ -16,6 +15,7 @@
 #include "game/save/LastGameDataLoader.h"
 #include "game/statistics/GameStatistics.h"
 #include "shell/ads/AdsInterstitials.h"
+#include "shell/ads/TableAds.h"
 #include "shell/table/BoosterBar.h"
 #include "shell/table/BridgeGameReports.h"
 #include "shell/table/DefaultCustomization.h"
@@ -85,10 +85,9 @@ public:
         ViewsManager& views;
         WindowsManager& windows;
         bridge::Facade& bridge;
-        bridge::AdsProvider& ads;
+        const AdsServices& ads;
         game::IGameResults& results;
         CalendarDataManager& calendar;
-        foundation::INoAdsView& noAdsView;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
@@ -132,6 +131,7 @@ private:
     game::GameDataLoader _dataLoader;
     game::LastGameDataLoader _savedGame;
     game::GameStatistics _statistics;
+    TableAds _tableAds;
     game::LevelConfig _supply;
     engine::Task<> _supplyLoading;
     game::GameRecord _record;

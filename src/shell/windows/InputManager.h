@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bridge/ads/ITouchLock.h"
 #include "bridge/nativeviews/INativeInput.h"
 #include "foundation/ui/IDragThreshold.h"
 #include "game/controller/IInputLock.h"
@@ -19,7 +20,10 @@ namespace shell
 
 /// The one touch lock of the app: while any transition or animation holds it, the touch events and the back
 /// key are off. An overlay view that must stay touchable keeps the touches on, not the back key.
-class InputManager final : public game::IInputLock, public foundation::IDragThreshold, public bridge::INativeInput
+class InputManager final : public game::IInputLock,
+                           public foundation::IDragThreshold,
+                           public bridge::INativeInput,
+                           public bridge::ITouchLock
 {
 public:
     static constexpr float DefaultDragThreshold = 10;

@@ -98,7 +98,7 @@ engine::Task<> WinWindow::Show()
     ReportScreen("Win");
     co_await FadeTo(1);
     if (_needs.audio)
-        _needs.audio->PlayCommon(foundation::Sounds::WinAnimation);
+        _needs.audio->PlayEffect(foundation::Sounds::WinAnimation);
     OnEndShow();
 }
 

@@ -125,6 +125,17 @@ TEST_F(EngineTest, QuittingLosesTheFocusPausesSavesAndThenTearsDown)
     EXPECT_EQ(steps, Steps{}); // quitting twice or running on after it does nothing
 }
 
+TEST_F(EngineTest, QuittingEndsTheTweensSoThatWhatTheirCallbacksHoldGoesWhileItsOwnerLives)
+{
+    auto held = std::make_shared<int>(0); // stands for a hold of a lock whose owner goes after quitting
+    const std::weak_ptr<int> watch = held;
+    engine.GetTweens().NewSequence().AppendInterval(10).AppendCallback([held] {});
+    held.reset();
+    Frame();
+    engine.Shutdown();
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(EngineTest, TheGameCanAskToQuit)
 {
     Frame();

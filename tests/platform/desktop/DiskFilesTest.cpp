@@ -71,5 +71,33 @@ TEST_F(DiskFilesTest, AFolderThatCannotBeWrittenIsReportedOnceAndPlaysWithoutSav
     EXPECT_EQ(sink.Count(engine::LogLevel::Warning), 1);
 }
 
+// A full disk fails one write after another; the log gets one warning for the run of failures and one line
+// when saving works again, and the file saved after that holds the latest content.
+TEST_F(DiskFilesTest, ARunOfFailedWritesIsOneWarningAndSavingResumes)
+{
+    DiskFiles files(folder.Path(), log);
+    std::filesystem::create_directories(folder / "file.new/blocker");
+    for (int move = 0; move < 5; ++move)
+        EXPECT_FALSE(files.Write("file", Bytes("move")));
+    std::filesystem::remove_all(folder / "file.new");
+    EXPECT_TRUE(files.Write("file", Bytes("latest")));
+    EXPECT_TRUE(files.Write("file", Bytes("latest")));
+    EXPECT_EQ(files.Read("file"), Bytes("latest"));
+    EXPECT_EQ(sink.Count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(sink.Count(engine::LogLevel::Info), 1);
+}
+
+TEST_F(DiskFilesTest, AFolderUnwritableAtTheStartSavesOnceItCan)
+{
+    std::ofstream(folder / "taken") << "a file where the folder should be";
+    DiskFiles files(folder / "taken", log);
+    EXPECT_FALSE(files.Write("file", Bytes("x")));
+    std::filesystem::remove(folder / "taken");
+    std::filesystem::create_directory(folder / "taken");
+    EXPECT_TRUE(files.Write("file", Bytes("x")));
+    EXPECT_EQ(files.Read("file"), Bytes("x"));
+    EXPECT_EQ(sink.Count(engine::LogLevel::Warning), 1);
+}
+
 } // namespace
 } // namespace platform::desktop

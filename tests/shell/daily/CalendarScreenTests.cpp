@@ -83,7 +83,8 @@ protected:
                                            dailies, push.value, &game, &videos, &videos, &reminders, &adverts, nullptr},
                                        CalendarScreenView::Needs{loop.tasks, loop.tweens, preferences, inputManager,
                                                                  *viewsManager, *windows, nullptr, nullptr},
-                                       7};
+                                       7,
+                                       [this] { return overlayOpen; }};
         };
         RegisterCalendarScreenLayout(scenes, needs);
         RegisterCalendarTutorialWindowLayout(scenes, needs);
@@ -151,6 +152,7 @@ protected:
     foundation::GiftNotificationHelper gift{completed, notifications, texts, clock};
     foundation::LocalNotificationsStarter reminders{notifications, gift, push, texts, clock, application};
     RecordingVideos videos;
+    bool overlayOpen = false;
     CalendarScreenView* calendar = nullptr;
 };
 
@@ -264,6 +266,10 @@ TEST_F(CalendarScreen, ASwipeTurnsTheMonthOnlyWhenNothingElseIsGoingOn)
         drag(-450);
         EXPECT_EQ(TextOf("monthTitle"), "February 2026") << "a lock of another flow refuses the swipe";
     }
+    overlayOpen = true;
+    drag(-450);
+    EXPECT_EQ(TextOf("monthTitle"), "February 2026") << "an overlay view refuses the swipe";
+    overlayOpen = false;
     auto opening = windows->OpenWindow<TrophyRewardPopup>();
     Settle();
     drag(-450);
