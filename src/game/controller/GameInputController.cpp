@@ -155,12 +155,20 @@ void GameInputController::StopTouch()
 template <typename T>
 T* GameInputController::RaycastScreenPosition(glm::vec2 screenPoint, bool isTargetMove) const
 {
-    const auto hits = _eventSystem.Raycast(screenPoint, _canvas);
-    auto* target = hits.empty() ? nullptr : hits.front().node->GetComponentInParents<T>();
+    auto* hit = TopmostTableHit(screenPoint);
+    auto* target = hit ? hit->GetComponentInParents<T>() : nullptr;
     if constexpr (std::is_same_v<T, PlayingCard>)
         if (target && isTargetMove && !_gameController.CheckCardAvailableForClick(*target))
             return nullptr;
     return target;
+}
+
+engine::Node* GameInputController::TopmostTableHit(glm::vec2 screenPoint) const
+{
+    const auto table = _eventSystem.Raycast(screenPoint, _canvas);
+    const auto screen = _eventSystem.Raycast(screenPoint);
+    const bool onTop = !table.empty() && !screen.empty() && screen.front().graphic == table.front().graphic;
+    return onTop ? table.front().node : nullptr;
 }
 
 // The dragged run lies in the front layer under the finger; the drop is decided by what lies beneath it.

@@ -12,6 +12,7 @@ namespace engine
 class Canvas;
 class EventSystem;
 class Input;
+class Node;
 } // namespace engine
 
 namespace foundation
@@ -80,6 +81,9 @@ private:
     /// card that the tutorial keeps from being taken is no hit.
     template <typename T>
     [[nodiscard]] T* RaycastScreenPosition(glm::vec2 screenPoint, bool isTargetMove) const;
+    /// The table's topmost object at a screen point, or null: also when a control drawn above the table (a
+    /// button of the bottom bar over a long column) takes the touch there, since that touch is the control's.
+    [[nodiscard]] engine::Node* TopmostTableHit(glm::vec2 screenPoint) const;
     [[nodiscard]] ICardContainer* DropTargetAt(glm::vec2 screenPoint) const;
 
     const engine::Input& _input;

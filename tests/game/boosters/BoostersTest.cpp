@@ -20,6 +20,7 @@
 #include "game/support/TableFixture.h"
 #include "support/FakeTextRasterizer.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -99,7 +100,10 @@ protected:
         : manager(BoosterFactory(preferences, remote, counts), audio)
     {
         statistics.Initialize();
-        auto& bar = nodes.table->AddChild("bar");
+        auto& bar = nodes.table->AddChild("bar"); // as in the game, a layer of its own above the table
+        auto& barLayer = bar.AddComponent<engine::Canvas>();
+        barLayer.SetOverrideSorting(true);
+        barLayer.SetSortingOrder(1);
         views = {&View(bar, BoosterType::Back), &View(bar, BoosterType::Hint)};
         bar.AddComponent<BoosterViewController>(BoosterViewController::Links{tasks, boosterController, manager,
                                                                              *display, inputLock, videos, videos, games,
@@ -185,6 +189,31 @@ TEST_F(Boosters, TheUndoButtonFollowsTheHistoryAndAPressRestoresTheTable)
     EXPECT_EQ(usedBoosters, std::vector{BoosterType::Back});
     EXPECT_FALSE(Button(BoosterType::Back).Interactable()) << "an undo cannot be undone";
     EXPECT_TRUE(Game().playing);
+    EXPECT_EQ(inputLock.blocker, 0);
+}
+
+// A long column reaches under the bar. A press on the undo button there is the button's alone: the card
+// that the undo takes back is not also lifted by the table, which would slide it home after the undo.
+TEST_F(Boosters, AnUndoPressedOverACardBringsTheCardToRestOnItsFormerPile)
+{
+    Deal(788);
+    Play("8d>c4");
+    Run(0.5);
+    auto& card = CardOf("8d");
+    const auto at = ScreenOf(card.CardTransform());
+    Button(BoosterType::Back).GetNode().Rect().SetPosition(card.CardTransform().Position());
+    Frame();
+    Touch(engine::TouchPhase::Began, at);
+    Touch(engine::TouchPhase::Ended, at);
+    Run(1);
+    EXPECT_EQ(usedBoosters, std::vector{BoosterType::Back});
+    auto& pile = *card.ActiveContainer();
+    ASSERT_NE(&pile, &PileNamed("c4"));
+    const auto& pileCards = pile.PlayingCards();
+    const auto index = static_cast<std::size_t>(std::ranges::find(pileCards, &card) - pileCards.begin());
+    const auto place = pile.CardPlace(index);
+    EXPECT_NEAR(card.CardTransform().Position().x, place.x, 0.5);
+    EXPECT_NEAR(card.CardTransform().Position().y, place.y, 0.5);
     EXPECT_EQ(inputLock.blocker, 0);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "game/support/TableFixture.h"
 
 namespace game::testing
@@ -91,6 +92,31 @@ TEST_F(TouchInput, AWindowOpeningMidDragReturnsTheRunWithoutAMisclick)
     EXPECT_EQ(Game().cardsMisclicks, 0);
     EXPECT_NEAR(At("9s").y, start.y, 0.5);
     EXPECT_EQ(inputLock.blocker, 0);
+}
+
+// Over the foot of a long column lies the bottom bar, a layer above the table: its buttons keep their presses,
+// its picture takes none and leaves the cards beneath to the table.
+TEST_F(TouchInput, OnlyAControlAboveTheTableKeepsATouchFromTheCardBeneath)
+{
+    auto& layer = nodes.table->AddChild("above");
+    auto& canvas = layer.AddComponent<engine::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(1);
+    auto& cover = layer.AddChild("cover");
+    cover.Rect().SetPosition(CardOf("1d").CardTransform().Position());
+    auto& face = cover.AddComponent<engine::Image>();
+    Frame();
+    Touch(engine::TouchPhase::Began, At("1d"));
+    EXPECT_FALSE(touchInput->Touch().isCardsDrag) << "a control's press";
+    Touch(engine::TouchPhase::Ended, At("1d"));
+    Run(0.5);
+    EXPECT_EQ(Game().steps, 0);
+
+    face.SetRaycastTarget(false);
+    Touch(engine::TouchPhase::Began, At("1d"));
+    Touch(engine::TouchPhase::Ended, At("1d"));
+    Run(0.5);
+    EXPECT_EQ(CardOf("1d").ActiveContainer(), &PileNamed("f0")) << "a picture's";
 }
 
 TEST_F(TouchInput, AFaceDownCardLiftsNothing)

@@ -103,6 +103,7 @@ void TableFixture::Frame(double seconds)
 {
     now = now.Next(seconds);
     input.BeginFrame(std::exchange(pending, {}));
+    events.Process(input, now.unscaledTime);
     tasks.RunFinishedJobs();
     scenes.RunFirstFrameCalls();
     scenes.RunFrameCalls(now);
