@@ -80,13 +80,13 @@ void DrivenGame::RunFrame()
         if (!_engine->GetTasks().WaitForJobs(std::chrono::milliseconds(1)) && _engine->GetTasks().JobsOut() == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1)); // only HTTP is out
     _clock.Advance(FrameSeconds);
-    _engine->SetDrawing(++_frames % _drawEvery == 0);
+    _engine->SetDrawing(!_settling && _drawEvery > 0 && ++_frames % _drawEvery == 0);
     _engine->Frame();
 }
 
 void DrivenGame::DrawEvery(int frames)
 {
-    _drawEvery = std::max(frames, 1);
+    _drawEvery = std::max(frames, 0);
 }
 
 void DrivenGame::RunFrames(int count)
@@ -97,12 +97,21 @@ void DrivenGame::RunFrames(int count)
 
 bool DrivenGame::Settle(double limit)
 {
+    // Nobody looks at the frames in between, and drawing them offscreen is most of a settle's cost.
+    _settling = true;
+    const bool settled = RunUntilStill(limit);
+    _settling = false;
+    return settled;
+}
+
+bool DrivenGame::RunUntilStill(double limit)
+{
     int quietFrames = 0;
     for (double waited = 0; waited < limit && _engine->Running(); waited += FrameSeconds)
     {
-        const auto drawnBefore = _engine->FramesDrawn();
+        const auto versionBefore = _engine->GetScenes().VisualVersion();
         RunFrame();
-        const bool still = AtRest() && _engine->FramesDrawn() == drawnBefore;
+        const bool still = AtRest() && _engine->GetScenes().VisualVersion() == versionBefore;
         quietFrames = still ? quietFrames + 1 : 0;
         if (quietFrames >= 2)
             return true;

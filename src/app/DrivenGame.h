@@ -42,6 +42,7 @@ public:
     void RunFrame();
     void RunFrames(int count);
     /// Runs frames until the game is at rest for two frames in a row; false after `limit` seconds of frame time.
+    /// Its frames draw nothing, whatever `DrawEvery` says: nobody sees them.
     bool Settle(double limit);
     /// Start-up is over, touch is accepted and nothing moves or is pending (endless decoration and polls aside).
     [[nodiscard]] bool AtRest() const;
@@ -60,8 +61,10 @@ public:
     /// `view`, `windows`, `overlay`, `locked`, `game`, `piles` and `hint`.
     [[nodiscard]] nlohmann::ordered_json State() const;
 
-    /// From now on only every `frames`-th frame draws; 1 draws them all.
+    /// From now on only every `frames`-th frame draws; 1 draws them all, 0 (as it starts) none: the driver then
+    /// draws only when it looks (`DrawChanges` before a screenshot), most of a debug frame's cost being the drawing.
     void DrawEvery(int frames);
+    void DrawChanges() { _engine->DrawChanges(); }
 
     [[nodiscard]] engine::Engine& GetEngine() { return *_engine; }
     [[nodiscard]] shell::ProjectInstaller& Shell() { return *_shell; }
@@ -70,10 +73,13 @@ public:
     [[nodiscard]] const DriverClock& Clock() const { return _clock; }
 
 private:
+    bool RunUntilStill(double limit);
+
     engine::Log _log;
     std::unique_ptr<OffscreenScreen> _screen;
-    int _drawEvery = 1;
+    int _drawEvery = 0;
     std::int64_t _frames = 0;
+    bool _settling = false;
     DesktopServices _desktop;
     DriverClock _clock;
     ScriptedEvents _events;

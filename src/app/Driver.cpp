@@ -211,6 +211,7 @@ Json Driver::Shot(std::string_view rest)
     const auto file = SplitWord(rest).first;
     if (file.empty())
         return Failure("shot takes a file name");
+    Game().DrawChanges();
     if (!Game().Screen().Save(file))
         return Failure("cannot write " + file);
     return Success();

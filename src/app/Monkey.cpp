@@ -69,7 +69,7 @@ nlohmann::ordered_json Monkey::Play(std::int64_t count)
     _run.Errors().Forget();
     Restart();
     auto report = Events(count);
-    Game().DrawEvery(1);
+    Game().DrawEvery(0);
     return report;
 }
 

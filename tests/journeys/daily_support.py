@@ -1,18 +1,20 @@
 """The driver run one command at a time, for the daily journeys."""
 
 import json
+import os
 import subprocess
 
 
 class Driver:
     """The driver, one command and its answer at a time; a failed command fails the journey."""
 
-    def __init__(self, program, work, now, screen=None):
+    def __init__(self, program, work, now, screen=None, log=None):
         arguments = [program, "--data-dir", str(work / "data"), "--config", str(work / "config.json"), "--now", now]
         if screen:
             arguments += ["--screen", screen]
         self.process = subprocess.Popen(arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL, text=True, bufsize=1)
+                                        stderr=log or subprocess.DEVNULL, text=True, bufsize=1,
+                                        env={**os.environ, "QUORENDIL_LOG": "debug"} if log else None)
 
     def __call__(self, command):
         self.process.stdin.write(command + "\n")

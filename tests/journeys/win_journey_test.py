@@ -4,13 +4,12 @@ finished by auto-solve, with its bonus, records, analytics and the result the ba
 
 import json
 import os
-import ssl
 import subprocess
 import sys
 import tempfile
-import threading
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
+
+from loopback_backend import JsonHandler, start_backend
 
 SEED = 821
 # Moves that turn every column card of the seed up, from where auto-solve wins.
@@ -21,7 +20,7 @@ LEAVE_AFTER = 12  # moves played before the player goes back to the menu
 POLLS = 300  # looks at the table while auto-solve runs, more than its run takes
 
 
-class Backend(BaseHTTPRequestHandler):
+class Backend(JsonHandler):
     """The results endpoint: it keeps each body and accepts every record it lists."""
 
     received = []
@@ -34,30 +33,6 @@ class Backend(BaseHTTPRequestHandler):
 
     def do_GET(self):
         self.answer(404, {})
-
-    def answer(self, status, document):
-        data = json.dumps(document).encode()
-        self.send_response(status)
-        self.send_header("Content-Type", "application/json")
-        self.send_header("Content-Length", str(len(data)))
-        self.end_headers()
-        self.wfile.write(data)
-
-    def log_message(self, *args):
-        pass
-
-
-def start_backend(work):
-    key, certificate = work / "key.pem", work / "certificate.pem"
-    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
-                    "/CN=stats.localhost", "-addext", "subjectAltName=DNS:stats.localhost,DNS:api.localhost",
-                    "-keyout", str(key), "-out", str(certificate)], check=True, capture_output=True)
-    server = ThreadingHTTPServer(("127.0.0.1", 0), Backend)
-    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(certificate, key)
-    server.socket = context.wrap_socket(server.socket, server_side=True)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server, certificate
 
 
 def drive(program, work, commands):
@@ -110,7 +85,7 @@ def main():
     program = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
         work = Path(folder)
-        server, certificate = start_backend(work)
+        server, certificate = start_backend(work, Backend)
         port = server.server_address[1]
         (work / "config.json").write_text(json.dumps({"baseDomain": f"localhost:{port}", "caFile": str(certificate)}))
 

@@ -60,12 +60,17 @@ bool Engine::Frame()
     _tweens.Update(_time);
     _scenes.Layout(_services.screen.Size());
     _services.notifications.Update(_services.clock.UtcNow().ToSysTime());
-    const bool drew = _drawing && _canvasRenderer.Draw(_services.renderer);
-    if (drew)
-        ++_framesDrawn;
+    const bool drew = _drawing && DrawChanges();
     _services.preferences.Flush();
     if (_application.QuitRequested())
         Shutdown();
+    return drew;
+}
+
+bool Engine::DrawChanges()
+{
+    const bool drew = _canvasRenderer.Draw(_services.renderer);
+    _framesDrawn += drew ? 1 : 0;
     return drew;
 }
 

@@ -54,6 +54,8 @@ public:
     /// While off, frames draw nothing; the next frame with drawing on shows whatever changed meanwhile. For a
     /// driver that plays fast and looks seldom.
     void SetDrawing(bool drawing) { _drawing = drawing; }
+    /// Draws at once whatever changed since the last drawing, without running a frame; true if it drew.
+    bool DrawChanges();
     [[nodiscard]] Application& App() { return _application; }
     [[nodiscard]] Tasks& GetTasks() { return _tasks; }
     [[nodiscard]] Tweens& GetTweens() { return _tweens; }

@@ -61,8 +61,12 @@ curl_slist* HeaderList(const engine::HttpRequest& request)
 
 } // namespace
 
-CurlHttp::CurlHttp(std::optional<std::filesystem::path> caFile, std::size_t maxResponseBytes)
-    : _caFile(std::move(caFile)), _maxResponseBytes(maxResponseBytes), _multi(curl_multi_init())
+CurlHttp::CurlHttp(std::optional<std::filesystem::path> caFile, std::size_t maxResponseBytes,
+                   std::chrono::seconds stallLimit)
+    : _caFile(std::move(caFile)),
+      _maxResponseBytes(maxResponseBytes),
+      _stallLimit(stallLimit),
+      _multi(curl_multi_init())
 {
     assert(_multi && "libcurl could not start");
 }
@@ -99,6 +103,8 @@ void CurlHttp::Configure(void* handle, Transfer& transfer) const
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, transfer.error);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 20L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L); // below one byte a second counts as stalled
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(_stallLimit.count()));
     curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
     if (!sent.body.empty())
     {

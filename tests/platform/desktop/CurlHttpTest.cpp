@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -151,6 +154,41 @@ TEST(CurlHttp, NoServerIsAConnectionError)
     EXPECT_EQ(response.result, engine::HttpResult::ConnectionError);
     const auto refused = SendAndWait(http, Request("GET", "not a url at all"));
     EXPECT_EQ(refused.result, engine::HttpResult::ConnectionError);
+}
+
+/// A port whose connections the kernel accepts and nobody ever answers.
+class SilentServer
+{
+public:
+    SilentServer() : _socket(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        auto* raw = reinterpret_cast<sockaddr*>(&address); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+        EXPECT_EQ(bind(_socket, raw, length), 0);
+        EXPECT_EQ(listen(_socket, 4), 0);
+        EXPECT_EQ(getsockname(_socket, raw, &length), 0);
+        port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { close(_socket); }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    int port = 0;
+
+private:
+    int _socket;
+};
+
+TEST(CurlHttp, AServerThatFallsSilentEndsAsAConnectionError)
+{
+    SilentServer server;
+    CurlHttp http(std::nullopt, CurlHttp::DefaultMaxResponseBytes, std::chrono::seconds(1));
+    const auto response = SendAndWait(http, Request("GET", "http://127.0.0.1:" + std::to_string(server.port) + "/"));
+    EXPECT_EQ(response.result, engine::HttpResult::ConnectionError);
+    EXPECT_FALSE(response.error.empty());
 }
 
 TEST(CurlHttp, RequestsStillOutCompleteAtShutdown)
