@@ -20,6 +20,7 @@ constexpr glm::vec4 ClearColor{0.05f, 0.22f, 0.13f, 1}; // the felt's own green,
 Engine::Engine(EngineServices services, Log& log, const std::filesystem::path& assets)
     : _services(services),
       _log(log),
+      _assets(assets),
       _lastMonotonic(services.clock.Monotonic()),
       _tasks(log, _time),
       _tweens(log, _time),

@@ -59,6 +59,8 @@ public:
     [[nodiscard]] Fonts& GetFonts() { return _fonts; }
     [[nodiscard]] Localization& GetTexts() { return _texts; }
     [[nodiscard]] ContentAssets& GetContent() { return _content; }
+    /// The folder of run-time assets, for the configuration resources read by path.
+    [[nodiscard]] const std::filesystem::path& AssetsFolder() const { return _assets; }
 
     /// How many frames drew something, for the driver and the benchmarks.
     [[nodiscard]] std::int64_t FramesDrawn() const { return _framesDrawn; }
@@ -69,6 +71,7 @@ private:
 
     EngineServices _services;
     Log& _log;
+    std::filesystem::path _assets;
     Application _application;
     FrameTime _time;
     double _lastMonotonic;

@@ -69,8 +69,9 @@ EndWindowNeeds GameSceneInstaller::EndNeeds() const
 /// The table goes into the game view as the view is made, and connects the game to the menu and windows.
 GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
-    _table = std::make_unique<GameTable>(
-        GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows, *_needs.bridge}, view);
+    _table = std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
+                                                          *_needs.bridge, *_needs.customization},
+                                         view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();
     connections.backToMenu = [this] { _table->TopBar().BackToMenu(); };

@@ -32,6 +32,7 @@ class IInterstitials;
 namespace shell
 {
 
+class CustomizationManager;
 class GameTable;
 class InputManager;
 struct StartupProgress;
@@ -62,6 +63,7 @@ public:
         InputManager& input;
         StartupProgress& progress;
         bridge::Facade* bridge;
+        CustomizationManager* customization;
     };
 
     explicit GameSceneInstaller(Needs needs);

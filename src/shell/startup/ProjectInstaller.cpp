@@ -26,8 +26,9 @@ ProjectInstaller::ProjectInstaller(engine::Engine& engine, bridge::Logger::Conso
                [this] {
                    return std::make_unique<bridge::NativeApi>(_engine.Services().java, _bridgeLogger, _engine.GetLog());
                }}),
-      _game(std::make_unique<GameSceneInstaller>(
-          GameSceneInstaller::Needs{engine, _theme, _backButton, _input, _progress, &_bridge}))
+      _customization(engine, _random, _input, &_bridge),
+      _game(std::make_unique<GameSceneInstaller>(GameSceneInstaller::Needs{
+          engine, _theme, _backButton, _input, _progress, &_bridge, &_customization.Manager()}))
 {
 }
 
@@ -47,7 +48,9 @@ void ProjectInstaller::Start()
     const InitializeScene::Needs needs{engine.GetTasks(),  engine.GetTweens(), engine.App(), engine.GetInput(),
                                        engine.GetScenes(), engine.Time(),      _progress,    _bannerHeight,
                                        &_bridge,           GameScene};
-    RegisterStartupScene(engine.GetScenes(), StartupScene, _theme, needs, StartupLoads{});
+    StartupLoads loads;
+    loads.loadCustomization = [this] { return _customization.Manager().InitializeAsync(); };
+    RegisterStartupScene(engine.GetScenes(), StartupScene, _theme, needs, loads);
     engine.GetScenes().Load(StartupScene);
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/collections/SharedRandom.h"
 #include "foundation/ui/BannerArea.h"
 #include "foundation/ui/ThemeBuilders.h"
+#include "shell/customization/CustomizationInstaller.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/StartupProgress.h"
 
@@ -47,6 +48,7 @@ public:
 
     [[nodiscard]] InputManager& Input() { return _input; }
     [[nodiscard]] GameSceneInstaller& Game() { return *_game; }
+    [[nodiscard]] CustomizationManager& Customization() { return _customization.Manager(); }
     /// Start-up has been announced: the splash is gone and the first screen chosen.
     [[nodiscard]] bool StartupFinished() const { return _startupFinished; }
 
@@ -64,6 +66,7 @@ private:
     bridge::Logger _bridgeLogger;
     bridge::EngineServices _bridgeServices;
     bridge::Facade _bridge;
+    CustomizationInstaller _customization;
     std::unique_ptr<GameSceneInstaller> _game;
     bool _startupFinished = false;
     engine::Subscription _startupAnnounced;

@@ -30,6 +30,8 @@
 #include "game/model/SuitParticleEffect.h"
 #include "game/model/SuitParticleEffectTemplate.h"
 #include "game/model/SuitPile.h"
+#include "shell/customization/BackgroundView.h"
+#include "shell/customization/CustomizationManager.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/ViewsManager.h"
@@ -43,7 +45,7 @@ using foundation::ThemeBuilders;
 GameTable::GameTable(Needs needs, engine::Node& gameView)
     : _needs(needs),
       _switches(needs.engine.Services().preferences),
-      _customization(needs.engine.GetPictures()),
+      _customization(needs.customization),
       _reports(needs.bridge),
       _endWindows(needs.windows),
       _audio(_switches, _offline),
@@ -62,6 +64,7 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
     _gameReports = std::make_unique<game::GameReports>(
         game::GameReportsLinks{_reports, _reports, _offline, _statistics, _customization, needs.engine.Services().clock,
                                needs.engine.GetTasks(), _endWindows});
+    gameView.FindChild("background")->AddComponent<BackgroundView>(_customization);
     BuildPiles(*gameView.FindChild("table"));
     BuildController();
     BuildTopBar(*gameView.FindChild("topButtons"));

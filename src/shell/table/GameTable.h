@@ -14,7 +14,6 @@
 #include "game/save/LastGameDataLoader.h"
 #include "game/statistics/GameStatistics.h"
 #include "shell/table/BridgeGameReports.h"
-#include "shell/table/DefaultCustomization.h"
 #include "shell/table/EndWindows.h"
 #include "shell/table/OfflineServices.h"
 #include "shell/table/SettingsSwitches.h"
@@ -49,6 +48,7 @@ class WinSequence;
 namespace shell
 {
 
+class CustomizationManager;
 class GameEntry;
 class InputManager;
 class ViewsManager;
@@ -68,6 +68,7 @@ public:
         ViewsManager& views;
         WindowsManager& windows;
         bridge::Facade& bridge;
+        CustomizationManager& customization;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
@@ -91,7 +92,7 @@ private:
     Needs _needs;
     SettingsSwitches _switches;
     OfflineServices _offline;
-    DefaultCustomization _customization;
+    CustomizationManager& _customization;
     BridgeGameReports _reports;
     EndWindows _endWindows;
     foundation::AudioProvider _audio;
