@@ -207,8 +207,10 @@ Json Driver::Settle(std::string_view)
     {
         const auto drawnBefore = _engine->FramesDrawn();
         RunFrame();
+        // Endless decoration (turning rays, a pulsing mark) redraws every frame and never settles.
+        const bool onlyDecoration = _engine->GetTweens().Count(true) > _engine->GetTweens().Count();
         const bool still = _shell->StartupFinished() && _shell->Input().Unlocked() &&
-                           _engine->FramesDrawn() == drawnBefore && !_engine->Busy() &&
+                           (_engine->FramesDrawn() == drawnBefore || onlyDecoration) && !_engine->Busy() &&
                            _engine->GetTweens().Count() == 0 && _engine->Services().http.Pending() == 0;
         quietFrames = still ? quietFrames + 1 : 0;
         if (quietFrames >= 2)

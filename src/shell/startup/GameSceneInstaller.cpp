@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "game/controller/GameViewController.h"
+#include "shell/gift/GiftLayouts.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/menu/MenuLayouts.h"
 #include "shell/table/GameTable.h"
@@ -39,6 +40,11 @@ void GameSceneInstaller::Register(const std::string& name)
     RegisterNoMoreMovesWindowLayout(scenes, _needs.theme, [this] { return EndNeeds(); });
     RegisterTutorialWinWindowLayout(
         scenes, _needs.theme, [this] { return EndNeeds(); }, connections.settings);
+    RegisterGiftRewardWindowLayout(scenes, _needs.theme, [this] {
+        auto& engine = _needs.engine;
+        return GiftRewardWindow::Needs{engine.GetTasks(), engine.GetTweens(), engine.GetInput(),
+                                       engine.GetTexts(), _table->Gift(),     connections.audio};
+    });
     scenes.RegisterScene(name, [this](engine::Node& root) { Build(root); });
 }
 

@@ -1,5 +1,7 @@
 #include "shell/table/GameTable.h"
 
+#include "backend/requests/AppResources.h"
+#include "bridge/services/Facade.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Localization.h"
 #include "engine/resources/Pictures.h"
@@ -35,6 +37,7 @@
 #include "shell/menu/GameEntry.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/ViewsManager.h"
+#include "shell/windows/WinWindow.h"
 #include "shell/windows/WindowsManager.h"
 
 namespace shell
@@ -61,6 +64,7 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
     _savedGame.Initialize();
     _statistics.Initialize();
     _supplyLoading = _supply.Initialize();
+    BuildGift();
     _gameReports = std::make_unique<game::GameReports>(
         game::GameReportsLinks{_reports, _reports, _offline, _statistics, _customization, needs.engine.Services().clock,
                                needs.engine.GetTasks(), _endWindows});
@@ -129,7 +133,7 @@ void GameTable::BuildController()
     _autoSolver =
         std::make_unique<game::AutoSolver>(engine.GetTasks(), *_controller, autoSolve, _needs.input, _offline, _audio);
     _winSequence = std::make_unique<game::WinSequence>(
-        game::WinSequenceLinks{engine.GetTasks(), *_controller, _record, _statistics, _offline, _offline, *_gameReports,
+        game::WinSequenceLinks{engine.GetTasks(), *_controller, _record, _statistics, *_gift, _offline, *_gameReports,
                                _savedGame, _needs.input, end, autoSolve, _needs.views, _endWindows});
     _nodes.table->AddComponent<game::GameInputController>(engine.GetInput(), engine.GetEventSystem(),
                                                           *_nodes.table->GetComponentInParents<engine::Canvas>(),
@@ -166,6 +170,22 @@ void GameTable::BuildTopBar(engine::Node& topButtons)
         game::TopBarParts{steps, score, time, seed, back, skip, settings},
         game::TopBarLinks{_needs.engine.GetTasks(), _needs.engine.GetTexts(), _audio, *_controller, _record,
                           _needs.input, _needs.views, _needs.views, _needs.windows, _offline, _reports, _offline});
+}
+
+/// The gift of the first three wins; boosters are unlimited until the booster stock arrives, so it adds none.
+void GameTable::BuildGift()
+{
+    auto& engine = _needs.engine;
+    auto& windows = _needs.windows;
+    GiftManager::WinScreen winScreen{[&windows] { return &windows.GetWindow<WinWindow>().GetGiftPanel(); },
+                                     [&windows](bool show) { windows.GetWindow<WinWindow>().showGiftPanel = show; }};
+    _gift = std::make_unique<GiftManager>(GiftManager::Needs{
+        engine.Services().preferences, _statistics, nullptr,
+        [&bridge = _needs.bridge] { return bridge.RemoteConfig().Get(GiftManager::WIN_SCREEN_GIFT_RC, true); },
+        std::move(winScreen)});
+    const backend::AppResources resources(engine.Services().files,
+                                          std::filesystem::absolute(engine.AssetsFolder() / "Resources"));
+    _gift->Initialize(resources.LoadText(GiftManager::GIFT_CONFIG_PATH));
 }
 
 void GameTable::BuildManager()

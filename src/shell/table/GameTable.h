@@ -13,6 +13,7 @@
 #include "game/save/GameDataLoader.h"
 #include "game/save/LastGameDataLoader.h"
 #include "game/statistics/GameStatistics.h"
+#include "shell/gift/GiftManager.h"
 #include "shell/table/BridgeGameReports.h"
 #include "shell/table/EndWindows.h"
 #include "shell/table/OfflineServices.h"
@@ -82,12 +83,14 @@ public:
     [[nodiscard]] game::GameManager& Manager() const { return *_manager; }
     [[nodiscard]] foundation::AudioProvider& Audio() { return _audio; }
     [[nodiscard]] game::GameViewController& TopBar() const { return *_topBar; }
+    [[nodiscard]] GiftManager& Gift() { return *_gift; }
 
 private:
     void BuildPiles(engine::Node& tableCanvas);
     void BuildController();
     void BuildTopBar(engine::Node& topButtons);
     void BuildManager();
+    void BuildGift();
 
     Needs _needs;
     SettingsSwitches _switches;
@@ -119,6 +122,7 @@ private:
     game::GameViewController* _topBar = nullptr;
     game::GameManager* _manager = nullptr;
     std::unique_ptr<GameEntry> _entry;
+    std::unique_ptr<GiftManager> _gift;
 };
 
 } // namespace shell

@@ -16,14 +16,13 @@ namespace shell
 
 /// What the table's later companions answer while the game plays on its own, without the publisher's
 /// adverts, the backend or those companions themselves: no deal configuration (random deals), unlimited
-/// boosters and no booster buttons, no calendar days, no gift, no adverts, no tutorial, and no result
+/// boosters and no booster buttons, no calendar days, no adverts, no tutorial, and no result
 /// upload. Each companion that arrives takes its part over.
 class OfflineServices final : public game::ILevelConfigSource,
                               public game::IBoosterUsage,
                               public game::IBoosterViews,
                               public game::ICalendarWins,
                               public game::IDailyCalendar,
-                              public game::IGiftCheck,
                               public game::IInterstitials,
                               public game::IRecycleInterstitial,
                               public foundation::IAdsShowing,
@@ -45,8 +44,6 @@ public:
     /// No daily deal starts without the calendar, so no day is ever won here.
     [[nodiscard]] bool IsDayCompleted(std::chrono::year_month_day day) override { return false; }
     int SetCompletedDay(std::chrono::year_month_day day) override { return 0; }
-
-    void CheckForGift() override {}
 
     engine::Task<bool> ShowInterstitialAsync(std::string placement) override;
     void ResetCounter() override {}

@@ -2,6 +2,7 @@
 
 #include "bridge/core/Record.h"
 #include "engine/core/Event.h"
+#include "game/controller/IInputLock.h"
 #include "shell/windows/EndWindowNeeds.h"
 #include "shell/windows/FadingWindow.h"
 
@@ -24,6 +25,8 @@ class GameInfo;
 
 namespace shell
 {
+
+class GiftPanel;
 
 /// The window after a won deal: the result and the records, then the next deal, the calendar after a daily
 /// game, or the menu. While the store review may show, no advert is shown here.
@@ -50,7 +53,11 @@ public:
         engine::Text& scoreTitleText;
         engine::Text& timeTitleText;
         engine::ParticleEffect& firework;
+        engine::Node& panel;  // grows to make room for the gift panel
+        GiftPanel& giftPanel; // hidden until the gift asks for it
     };
+    static constexpr float PanelHeight = 1100;
+    static constexpr float GiftPanelHeight = 200;
 
     WinWindow(engine::Node& node, EndWindowNeeds needs, Parts parts);
 
@@ -65,8 +72,12 @@ public:
     engine::Task<> NewGameClick();
     void GoToMenuClick();
 
-    /// Set by the gift when its panel takes part in the win screen; never cleared.
+    /// Set by the gift when its panel takes part in the win screen, cleared when it takes no part any more.
     bool showGiftPanel = false;
+    [[nodiscard]] GiftPanel& GetGiftPanel() { return _parts.giftPanel; }
+
+    /// The gift panel's bar is full: the reward window opens over this one.
+    engine::Task<> ShowGiftRewardScreen();
 
 protected:
     void Start() override;
@@ -80,6 +91,10 @@ private:
     engine::Task<> ShowInterstitialOrSkip(std::string placement);
     engine::Task<> CloseWinWindow();
     void ReportScreen(const char* screen);
+    void ShowGiftPanel();
+    void ReportGiftScreenOpened();
+    void SetGiftPanelActive(bool active);
+    void OnAbleToLockTouches(bool active);
 
     EndWindowNeeds _needs;
     Parts _parts;
@@ -88,6 +103,7 @@ private:
     bool _isRateUsReady = false;
     bridge::AnyMap _eventParametersOnShow;
     std::vector<engine::Subscription> _clicks;
+    std::vector<game::InputLockGuard> _giftLocks;
 };
 
 } // namespace shell
