@@ -6,13 +6,17 @@
 #include "engine/scene/CanvasScaler.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "engine/services/IClock.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "game/controller/GameViewController.h"
 #include "shell/gift/GiftLayouts.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/menu/MenuLayouts.h"
+#include "shell/settings/SettingsInstaller.h"
+#include "shell/settings/SettingsLayouts.h"
 #include "shell/table/GameTable.h"
 #include "shell/windows/EndWindowLayouts.h"
+#include "shell/windows/InputManager.h"
 #include "shell/windows/ViewsManager.h"
 #include "shell/windows/WindowsManager.h"
 
@@ -45,6 +49,7 @@ void GameSceneInstaller::Register(const std::string& name)
         return GiftRewardWindow::Needs{engine.GetTasks(), engine.GetTweens(), engine.GetInput(),
                                        engine.GetTexts(), _table->Gift(),     connections.audio};
     });
+    RegisterSettingsWindowLayout(scenes, _needs.theme, engine.GetTexts(), [this] { return SettingsNeeds(); });
     scenes.RegisterScene(name, [this](engine::Node& root) { Build(root); });
 }
 
@@ -72,11 +77,35 @@ EndWindowNeeds GameSceneInstaller::EndNeeds() const
             _needs.input,      connections.game,   connections.ads,   _needs.bridge, connections.audio};
 }
 
+SettingsWindow::Needs GameSceneInstaller::SettingsNeeds() const
+{
+    auto& engine = _needs.engine;
+    auto* settings = _needs.settings;
+    auto* table = _table.get();
+    return {engine.GetTasks(),
+            engine.GetTweens(),
+            *_windows,
+            *_views,
+            _needs.input,
+            _needs.input,
+            settings->Settings(),
+            engine.Services().vibration.HasVibrator(),
+            [&engine] { return engine.Services().clock.LocalNow().Year(); },
+            [settings](const std::string& address) { return settings->PageAddress(address); },
+            table ? &table->Manager() : nullptr,
+            table ? &table->Controller() : nullptr,
+            connections.game,
+            nullptr,
+            _needs.bridge,
+            connections.audio};
+}
+
 /// The table goes into the game view as the view is made, and connects the game to the menu and windows.
 GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
     _table = std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
-                                                          *_needs.bridge, *_needs.customization},
+                                                          *_needs.bridge, *_needs.customization,
+                                                          _needs.settings->Settings()},
                                          view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();
@@ -97,6 +126,7 @@ void GameSceneInstaller::Build(engine::Node& root)
         &root.AddComponent<WindowsManager>(WindowsManager::Needs{scenes, engine.GetTasks(), _needs.input,
                                                                  _needs.backButton, nullptr, connections.settings},
                                            windowsNode, scaler);
+    _needs.settings->Connect(_windows);
     _views = &root.AddComponent<ViewsManager>(ViewsManager::Needs{
         engine.GetTasks(), _needs.input, *_windows, _needs.backButton, _needs.progress, nullptr, nullptr});
     // The game view first, for the menu needs the table it builds; the menu is drawn over it.

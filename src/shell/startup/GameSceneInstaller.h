@@ -2,6 +2,7 @@
 
 #include "shell/menu/GameView.h"
 #include "shell/menu/MainMenuController.h"
+#include "shell/settings/SettingsWindow.h"
 #include "shell/windows/EndWindowNeeds.h"
 
 #include <memory>
@@ -33,6 +34,7 @@ namespace shell
 {
 
 class CustomizationManager;
+class SettingsInstaller;
 class GameTable;
 class InputManager;
 struct StartupProgress;
@@ -64,6 +66,7 @@ public:
         StartupProgress& progress;
         bridge::Facade* bridge;
         CustomizationManager* customization;
+        SettingsInstaller* settings;
     };
 
     explicit GameSceneInstaller(Needs needs);
@@ -86,6 +89,7 @@ private:
     [[nodiscard]] MainMenuController::Needs MenuNeeds() const;
     [[nodiscard]] EndWindowNeeds EndNeeds() const;
     GameView::Needs BuildTable(engine::Node& view);
+    [[nodiscard]] SettingsWindow::Needs SettingsNeeds() const;
 
     Needs _needs;
     ViewsManager* _views = nullptr;

@@ -27,8 +27,9 @@ ProjectInstaller::ProjectInstaller(engine::Engine& engine, bridge::Logger::Conso
                    return std::make_unique<bridge::NativeApi>(_engine.Services().java, _bridgeLogger, _engine.GetLog());
                }}),
       _customization(engine, _random, _input, &_bridge),
+      _settings(engine, &_bridge),
       _game(std::make_unique<GameSceneInstaller>(GameSceneInstaller::Needs{
-          engine, _theme, _backButton, _input, _progress, &_bridge, &_customization.Manager()}))
+          engine, _theme, _backButton, _input, _progress, &_bridge, &_customization.Manager(), &_settings}))
 {
 }
 
@@ -44,12 +45,14 @@ void ProjectInstaller::Start()
 {
     auto& engine = _engine;
     _startupAnnounced = _progress.onSceneLoaded.Subscribe([this] { _startupFinished = true; });
+    _game->connections.settings = &_settings;
     _game->Register(GameScene);
     const InitializeScene::Needs needs{engine.GetTasks(),  engine.GetTweens(), engine.App(), engine.GetInput(),
                                        engine.GetScenes(), engine.Time(),      _progress,    _bannerHeight,
                                        &_bridge,           GameScene};
     StartupLoads loads;
     loads.loadCustomization = [this] { return _customization.Manager().InitializeAsync(); };
+    loads.startSettings = [this] { _settings.StartSettings(); };
     RegisterStartupScene(engine.GetScenes(), StartupScene, _theme, needs, loads);
     engine.GetScenes().Load(StartupScene);
 }

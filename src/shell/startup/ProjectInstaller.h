@@ -8,6 +8,7 @@
 #include "foundation/ui/BannerArea.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "shell/customization/CustomizationInstaller.h"
+#include "shell/settings/SettingsInstaller.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/StartupProgress.h"
 
@@ -67,6 +68,7 @@ private:
     bridge::EngineServices _bridgeServices;
     bridge::Facade _bridge;
     CustomizationInstaller _customization;
+    SettingsInstaller _settings;
     std::unique_ptr<GameSceneInstaller> _game;
     bool _startupFinished = false;
     engine::Subscription _startupAnnounced;

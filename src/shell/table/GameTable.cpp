@@ -35,6 +35,7 @@
 #include "shell/customization/BackgroundView.h"
 #include "shell/customization/CustomizationManager.h"
 #include "shell/menu/GameEntry.h"
+#include "shell/settings/GameSettings.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/ViewsManager.h"
 #include "shell/windows/WinWindow.h"
@@ -47,7 +48,7 @@ using foundation::ThemeBuilders;
 
 GameTable::GameTable(Needs needs, engine::Node& gameView)
     : _needs(needs),
-      _switches(needs.engine.Services().preferences),
+      _switches(needs.settings),
       _customization(needs.customization),
       _reports(needs.bridge),
       _endWindows(needs.windows),

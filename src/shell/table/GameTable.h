@@ -17,7 +17,6 @@
 #include "shell/table/BridgeGameReports.h"
 #include "shell/table/EndWindows.h"
 #include "shell/table/OfflineServices.h"
-#include "shell/table/SettingsSwitches.h"
 
 #include <memory>
 #include <optional>
@@ -50,6 +49,7 @@ namespace shell
 {
 
 class CustomizationManager;
+class GameSettings;
 class GameEntry;
 class InputManager;
 class ViewsManager;
@@ -70,6 +70,7 @@ public:
         WindowsManager& windows;
         bridge::Facade& bridge;
         CustomizationManager& customization;
+        GameSettings& settings;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
@@ -93,7 +94,7 @@ private:
     void BuildGift();
 
     Needs _needs;
-    SettingsSwitches _switches;
+    GameSettings& _switches;
     OfflineServices _offline;
     CustomizationManager& _customization;
     BridgeGameReports _reports;
