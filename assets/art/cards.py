@@ -221,7 +221,14 @@ def extras():
         f'<rect x="12" y="12" width="{W}" height="{H}" rx="{RADIUS + 1}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="6" filter="url(#g)"/>'
         f'<rect x="12" y="12" width="{W}" height="{H}" rx="{RADIUS + 1}" fill="none" stroke="{GOLD}" stroke-width="3"/>'
     )
-    dim = f'<rect x="0" y="0" width="{W}" height="{H}" rx="{RADIUS}" fill="#0b1a12" opacity="0.38"/>'
+    # A soft shade inside the card's edge, clear in the middle: the face stays white and readable, and the
+    # card looks lifted off the one it lies on.
+    dim = (
+        "<defs><filter id='d' x='-20%' y='-20%' width='140%' height='140%'><feGaussianBlur stdDeviation='3'/></filter>"
+        f"<clipPath id='c'><rect x='0' y='0' width='{W}' height='{H}' rx='{RADIUS}'/></clipPath></defs>"
+        f"<g clip-path='url(#c)'><rect x='-4' y='-4' width='{W + 8}' height='{H + 8}' rx='{RADIUS + 4}' fill='none'"
+        " stroke='#0b1a12' stroke-width='10' opacity='0.3' filter='url(#d)'/></g>"
+    )
     yield Picture("Cards/DropShadow", W + 24, H + 28, shadow, border=(28, 28, 28, 28))
     yield Picture("Cards/Highlight", W + 24, H + 24, glow, border=(30, 30, 30, 30))
     yield Picture("Cards/FaceShadow", W, H, dim, border=(14, 14, 14, 14))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/core/IScheduler.h"
+#include "bridge/nativeviews/IInternetConnection.h"
 #include "engine/core/Event.h"
 #include "engine/services/IReachability.h"
 
@@ -10,7 +11,7 @@ namespace backend
 {
 
 /// Whether the device has a network, polled once a second of frame time for the whole run.
-class InternetConnection
+class InternetConnection final : public bridge::IInternetConnection
 {
 public:
     InternetConnection(const engine::IReachability& reachability, bridge::IScheduler& scheduler);
@@ -18,7 +19,8 @@ public:
     /// The first poll runs here, so the flag is valid when this returns.
     void Initialize();
 
-    [[nodiscard]] bool HasInternet() const { return _hasInternet; }
+    [[nodiscard]] bool HasInternet() const override { return _hasInternet; }
+    engine::Event<bool>& ConnectionChanged() override { return OnConnectionChange; }
 
     /// Raised with the new value when it changes.
     engine::Event<bool> OnConnectionChange;

@@ -45,6 +45,8 @@ public:
     [[nodiscard]] const EngineServices& Services() const { return _services; }
     [[nodiscard]] Log& GetLog() const { return _log; }
     [[nodiscard]] const FrameTime& Time() const { return _time; }
+    /// The run-time pictures, fonts, sounds, texts and configuration resources.
+    [[nodiscard]] const std::filesystem::path& AssetsFolder() const { return _assets; }
     /// Scales the frame time of everything but the unscaled clocks; 0 stops it.
     void SetTimeScale(float scale) { _time.timeScale = scale; }
     /// Draws the next frame even when nothing visible changed (the window lost its picture).
@@ -59,8 +61,6 @@ public:
     [[nodiscard]] Fonts& GetFonts() { return _fonts; }
     [[nodiscard]] Localization& GetTexts() { return _texts; }
     [[nodiscard]] ContentAssets& GetContent() { return _content; }
-    /// The folder of run-time assets, for the configuration resources read by path.
-    [[nodiscard]] const std::filesystem::path& AssetsFolder() const { return _assets; }
 
     /// How many frames drew something, for the driver and the benchmarks.
     [[nodiscard]] std::int64_t FramesDrawn() const { return _framesDrawn; }

@@ -57,16 +57,6 @@ void SequenceCore::InsertCallback(double at, std::function<void()> callback)
     _callbacks.insert(later, {at, std::move(callback)});
 }
 
-int SequenceCore::KillTarget(const std::weak_ptr<const void>& watch, bool complete)
-{
-    if (TweenCore::KillTarget(watch, complete) > 0)
-        return 1;
-    int killed = 0;
-    for (auto& child : _children)
-        killed += child.tween->KillTarget(watch, complete);
-    return killed;
-}
-
 void SequenceCore::Apply(double progress, int loop)
 {
     if (loop != _loop && loopType != LoopType::Yoyo)

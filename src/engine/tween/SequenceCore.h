@@ -24,7 +24,6 @@ public:
     void InsertCallback(double at, std::function<void()> callback);
 
     [[nodiscard]] double Span() const override { return _end; }
-    int KillTarget(const std::weak_ptr<const void>& watch, bool complete) override;
 
 protected:
     void Apply(double progress, int loop) override;

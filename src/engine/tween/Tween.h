@@ -53,10 +53,7 @@ public:
     /// The tween dies with the owner of `watch` (a `Watch()` token), and `Tweens::Kill(watch)` reaches it.
     Self& SetTarget(std::weak_ptr<const void> watch)
     {
-        return Set([&](auto& core) {
-            core.target = std::move(watch);
-            core.hasTarget = true;
-        });
+        return Set([&](auto& core) { core.SetTarget(std::move(watch)); });
     }
     Self& OnStart(std::function<void()> call)
     {

@@ -1,5 +1,7 @@
 #include "engine/tween/TweenCore.h"
 
+#include "engine/tween/TargetIndex.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -10,6 +12,7 @@ namespace engine::detail
 
 TweenCore::~TweenCore()
 {
+    LeaveIndex();
     DetachWaits();
 }
 
@@ -21,6 +24,29 @@ double TweenCore::Total() const
 bool TweenCore::Targets(const std::weak_ptr<const void>& watch) const
 {
     return hasTarget && !target.owner_before(watch) && !watch.owner_before(target);
+}
+
+void TweenCore::SetTarget(std::weak_ptr<const void> watch)
+{
+    LeaveIndex();
+    target = std::move(watch);
+    hasTarget = true;
+    if (_index && Alive())
+        _index->Add(target, *this);
+}
+
+void TweenCore::AttachIndex(TargetIndex& index, std::uint64_t serial)
+{
+    assert(!hasTarget && "a tween joins its store's index before it has a target");
+    _index = &index;
+    _serial = serial;
+}
+
+/// Only a living tween with a target is listed.
+void TweenCore::LeaveIndex()
+{
+    if (_index && hasTarget && Alive())
+        _index->Remove(target, *this);
 }
 
 void TweenCore::Seek(double to)
@@ -115,6 +141,7 @@ void TweenCore::Finish(State end)
 {
     if (!Alive())
         return;
+    LeaveIndex();
     state = end;
     if (end == State::Completed)
         Call(onComplete);

@@ -23,11 +23,12 @@ enum class LoopType
 namespace detail
 {
 
+class TargetIndex;
 class TweenWait;
 
 /// The timeline shared by single tweens and sequences: delay, loops, easing, callbacks and the end, by completion
 /// or by kill. A tween inside a sequence is driven by it and ends with it.
-class TweenCore
+class TweenCore : public std::enable_shared_from_this<TweenCore>
 {
 public:
     enum class State
@@ -50,13 +51,20 @@ public:
     [[nodiscard]] bool Endless() const { return loops < 0; }
     [[nodiscard]] bool TargetGone() const { return hasTarget && target.expired(); }
     [[nodiscard]] bool Targets(const std::weak_ptr<const void>& watch) const;
+    /// The tween dies with the owner of `watch`; while it lives, its store's index lists it under `watch`.
+    void SetTarget(std::weak_ptr<const void> watch);
+    /// Made by a store with this index, as its `serial`-th tween.
+    void AttachIndex(TargetIndex& index, std::uint64_t serial);
+    /// The store's index is gone.
+    void DetachIndex() { _index = nullptr; }
+    [[nodiscard]] std::uint64_t Serial() const { return _serial; }
 
     /// Moves to `position` seconds from the start (delay included): starts, applies, reaches the end.
     void Seek(double position);
     void Complete();
     void Kill();
-    /// Kills this tween (and, in a sequence, the tweens inside) whose target is `watch`; answers how many.
-    virtual int KillTarget(const std::weak_ptr<const void>& watch, bool complete);
+    /// Kills this tween, with what it holds, when its target is `watch`; answers 1 then, else 0.
+    int KillTarget(const std::weak_ptr<const void>& watch, bool complete);
 
     void AddWait(TweenWait* wait) { _waiting.push_back(wait); }
     void RemoveWait(TweenWait* wait);
@@ -71,7 +79,7 @@ public:
     EaseCurve curve;
     bool unscaled = false;
     bool paused = false;
-    bool hasTarget = false;
+    bool hasTarget = false; // set through `SetTarget`, which keeps the index
     std::weak_ptr<const void> target;
     std::function<void()> onStart;
     std::function<void()> onComplete;
@@ -105,8 +113,11 @@ private:
     [[nodiscard]] double Eased(double fraction) const;
     [[nodiscard]] int CurrentLoop() const;
     [[nodiscard]] int LastLoop() const;
+    void LeaveIndex();
 
     Log* _log;
+    TargetIndex* _index = nullptr;
+    std::uint64_t _serial = 0;
     bool _atEnd = false;
     std::vector<TweenWait*> _waiting;
 };

@@ -21,16 +21,23 @@ Sequence Tweens::NewSequence()
 std::size_t Tweens::Kill(const std::weak_ptr<const void>& watch, bool complete)
 {
     std::size_t killed = 0;
-    const auto count = _active.size(); // a callback may start tweens meanwhile
-    for (std::size_t i = 0; i < count; ++i)
-        if (auto tween = _active[i]; Running(*tween))
+    for (const auto& tween : _index.Of(watch)) // taken first: a callback may start tweens meanwhile
+        if (!HeldByKilled(*tween, watch))
             killed += static_cast<std::size_t>(tween->KillTarget(watch, complete));
     return killed;
 }
 
+bool Tweens::HeldByKilled(const detail::TweenCore& tween, const std::weak_ptr<const void>& watch)
+{
+    for (const auto* outer = tween.parent; outer; outer = outer->parent)
+        if (outer->Alive() && outer->Targets(watch))
+            return true;
+    return false;
+}
+
 bool Tweens::IsTweening(const std::weak_ptr<const void>& watch) const
 {
-    return std::ranges::any_of(_active, [&](const auto& tween) { return Running(*tween) && tween->Targets(watch); });
+    return std::ranges::any_of(_index.Of(watch), [this](const auto& tween) { return Running(*tween); });
 }
 
 std::size_t Tweens::Count(bool endless) const
@@ -50,6 +57,7 @@ void Tweens::Update(const FrameTime& frame)
 
 std::shared_ptr<detail::TweenCore> Tweens::Add(std::shared_ptr<detail::TweenCore> tween)
 {
+    tween->AttachIndex(_index, ++_made);
     _active.push_back(tween);
     return tween;
 }

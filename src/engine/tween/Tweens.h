@@ -2,6 +2,7 @@
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
+#include "engine/tween/TargetIndex.h"
 #include "engine/tween/Tween.h"
 
 #include <cstddef>
@@ -42,8 +43,10 @@ public:
     /// An empty sequence, eased linearly unless told otherwise.
     Sequence NewSequence();
 
-    /// Kills every tween whose target is `watch`, those inside sequences too; `complete` jumps each to its end
-    /// first. Answers how many.
+    /// Kills every tween whose target is `watch`, those inside sequences too, in the order they were made;
+    /// `complete` jumps each to its end first. A sequence of that target counts once, with what it holds.
+    /// Answers how many. Tweens started meanwhile by their callbacks live on. It costs what the target's own
+    /// tweens cost, however many others run.
     std::size_t Kill(const std::weak_ptr<const void>& watch, bool complete = false);
     [[nodiscard]] bool IsTweening(const std::weak_ptr<const void>& watch) const;
     /// Running tweens and sequences (not counting those inside sequences); endless ones only when asked.
@@ -56,9 +59,13 @@ private:
     std::shared_ptr<detail::TweenCore> Add(std::shared_ptr<detail::TweenCore> tween);
     void Step(detail::TweenCore& tween, const FrameTime& frame);
     [[nodiscard]] bool Running(const detail::TweenCore& tween) const { return !tween.parent && tween.Alive(); }
+    /// A sequence around the tween has the same target, and goes with it.
+    [[nodiscard]] static bool HeldByKilled(const detail::TweenCore& tween, const std::weak_ptr<const void>& watch);
 
     Log& _log;
     const FrameTime& _now;
+    detail::TargetIndex _index; // before the tweens, which leave it as they go
+    std::uint64_t _made = 0;
     std::vector<std::shared_ptr<detail::TweenCore>> _active;
 };
 

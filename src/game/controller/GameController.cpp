@@ -4,6 +4,7 @@
 #include "engine/core/FrameTime.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/NodeTweens.h"
 #include "foundation/audio/AudioProvider.h"
 #include "foundation/audio/FoundationSoundManager.h"
 #include "foundation/audio/IAdsShowing.h"
@@ -43,10 +44,7 @@ namespace
 
 using Cards = std::span<PlayingCard* const>;
 
-bool IsSaved(GameSource source)
-{
-    return source == GameSource::random || source == GameSource::winning || source == GameSource::predefined;
-}
+constexpr double CardZoomDelay = 0.1;
 
 std::vector<TableCard> SnapshotOf(ICardContainer& pile)
 {
@@ -308,11 +306,16 @@ bool GameController::RequestUndo()
     _links.foundationSound.OnUndoUse();
     _links.boosters.StopPhantomAnimation();
     UndoGameStep(*step);
-    _links.history.RemoveLastStep();
+    _links.history.RemoveStep(*step);
     return true;
 }
 
 void GameController::Update(const engine::FrameTime& time)
+{
+    Tick(time);
+}
+
+void GameController::Tick(const engine::FrameTime& time)
 {
     if (IsTimerEnabled())
         CurrentGame()->AddTime(time.delta);
@@ -348,7 +351,7 @@ void GameController::OnFocus(bool focused)
 void GameController::SaveClassicGame()
 {
     const auto game = CurrentGame();
-    if (game && IsSaved(game->gameSource) && _piles.CardCount() == 52)
+    if (game && IsSavedSource(game->gameSource) && _piles.CardCount() == 52)
         _links.savedGame.SaveGame(Snapshot(), *game);
 }
 
@@ -419,6 +422,18 @@ void GameController::OnCardsDragEnd(Cards draggingCards)
 {
     if (_tutorialMode)
         _tutorialMode->RestartDemonstration();
+}
+
+void GameController::ZoomDraggingCards(bool zoomIn, Cards draggingCards)
+{
+    for (std::size_t i = 0; i < draggingCards.size(); ++i)
+    {
+        auto& card = *draggingCards[i];
+        card.KillTweens();
+        const float scale = !zoomIn ? 1.0F : i == 0 ? FIRST_CARD_SCALE_ON_MOVE : CARD_SCALE_ON_MOVE;
+        engine::Scale(_links.tweens, card.CardTransform(), scale, CARD_ZOOM_DURATION)
+            .SetDelay(zoomIn ? CardZoomDelay : 0);
+    }
 }
 
 bool GameController::CheckCardAvailableForClick(PlayingCard& card) const

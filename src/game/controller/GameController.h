@@ -75,6 +75,11 @@ struct GameControllerLinks
 class GameController final : public engine::Component
 {
 public:
+    /// How a dragged run is lifted towards the player: the card held a little more than those it carries.
+    static constexpr double CARD_ZOOM_DURATION = 0.2;
+    static constexpr float FIRST_CARD_SCALE_ON_MOVE = 1.35F;
+    static constexpr float CARD_SCALE_ON_MOVE = 1.07F;
+
     GameController(engine::Node& node, TablePiles piles, GameControllerLinks links);
 
     /// Raised with the touch input's new state: on when play starts, off when the table is cleared.
@@ -100,6 +105,8 @@ public:
     void OnCardDragged(PlayingCard& card, std::span<PlayingCard* const> draggingCards, ICardContainer* container);
     void OnCardsDragStart(std::span<PlayingCard* const> draggingCards);
     void OnCardsDragEnd(std::span<PlayingCard* const> draggingCards);
+    /// Lifts a dragged run, after a short pause, or sets it down again; no flow of the game uses it yet.
+    void ZoomDraggingCards(bool zoomIn, std::span<PlayingCard* const> draggingCards);
     /// Slides the cards back into their pile, faster after a tap.
     void ReturnCardsAfterMove(std::span<PlayingCard* const> cards, bool byClick);
     [[nodiscard]] bool CheckCardAvailableForClick(PlayingCard& card) const;
@@ -125,6 +132,8 @@ public:
     void EnableBottomCardsOnDeck();
     void DisableBottomCardsOnDeck();
     [[nodiscard]] bool IsTimerEnabled() const;
+    /// The play clock, once a frame: it runs while the game is played and nothing covers the table.
+    void Tick(const engine::FrameTime& time);
     /// The game manager attaches these to the running record's `OnUpdate` (outside the tutorial) and
     /// `OnUpdateTime`: the top bar follows the record, and every tenth second of play costs points.
     void OnGameInfoChanged(GameInfo& gameInfo);

@@ -1,5 +1,8 @@
 #include "game/controller/GameHistory.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace game
 {
 
@@ -17,10 +20,10 @@ std::optional<GameStep> GameHistory::TryGetLastStep() const
     return _steps.back();
 }
 
-void GameHistory::RemoveLastStep()
+void GameHistory::RemoveStep(const GameStep& gameStep)
 {
-    if (!_steps.empty())
-        _steps.pop_back();
+    if (const auto found = std::ranges::find(_steps.rbegin(), _steps.rend(), gameStep); found != _steps.rend())
+        _steps.erase(std::next(found).base());
 }
 
 } // namespace game

@@ -18,8 +18,8 @@ public:
     /// Appends; beyond the limit the oldest step goes.
     void AddStep(GameStep gameStep);
     [[nodiscard]] std::optional<GameStep> TryGetLastStep() const;
-    /// Removes the newest step, the one `TryGetLastStep` gave.
-    void RemoveLastStep();
+    /// Removes the newest step equal to `gameStep`, as the one `TryGetLastStep` gave.
+    void RemoveStep(const GameStep& gameStep);
     /// A new limit for later additions; the list is not trimmed.
     void UpdateLimit(int newLimit) { _limit = newLimit; }
     void Dispose() { _steps.clear(); }

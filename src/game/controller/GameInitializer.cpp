@@ -12,13 +12,17 @@ namespace game
 GameInitializer::GameInitializer(PlayingCardPool& pool, ICardPictures& pictures)
     : _pool(pool),
       _pictures(pictures),
-      _picturesChanged(pictures.OnChanged().Subscribe([this](ICardPictures::Side side) {
-          if (side == ICardPictures::Side::Back)
-              UpdateCardBackSprites();
-          else
-              UpdateCardFacesSprites();
-      }))
+      _picturesChanged(
+          pictures.OnChanged().Subscribe([this](ICardPictures::Side side) { OnCustomizationItemApplied(side); }))
 {
+}
+
+void GameInitializer::OnCustomizationItemApplied(ICardPictures::Side side)
+{
+    if (side == ICardPictures::Side::Back)
+        UpdateCardBackSprites();
+    else
+        UpdateCardFacesSprites();
 }
 
 PlayingCard& GameInitializer::Spawn(const Card& card, bool faceUp)

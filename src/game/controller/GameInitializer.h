@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "game/controller/ICardPictures.h"
 #include "game/model/Card.h"
 #include "game/model/GameMode.h"
 #include "game/save/PlayingCardData.h"
@@ -11,7 +12,6 @@
 namespace game
 {
 
-class ICardPictures;
 class PlayingCard;
 class PlayingCardPool;
 
@@ -36,6 +36,8 @@ public:
     /// Repaints every card handed out with the active pictures.
     void OnSpawnedCards();
 
+    /// Other faces or another back were chosen: the cards on the table change at once.
+    void OnCustomizationItemApplied(ICardPictures::Side side);
     void UpdateCardBackSprites();
     void UpdateCardFacesSprites();
     /// Gives every card back to the pool at once.

@@ -9,11 +9,14 @@
 #include "game/controller/CardMover.h"
 #include "game/controller/GameController.h"
 #include "game/controller/IInputLock.h"
-#include "game/model/DeckOfCards.h"
+#include "game/model/ICardContainer.h"
+#include "game/model/IClickable.h"
 #include "game/model/PlayingCard.h"
 #include "game/model/PlayingCardTemplate.h"
 
 #include <glm/geometric.hpp>
+
+#include <type_traits>
 
 namespace game
 {
@@ -86,7 +89,7 @@ void GameInputController::Update(const engine::FrameTime&)
 void GameInputController::StartTouch()
 {
     _touchData.startScreenPosition = _touchData.previousScreenPosition = _touchData.screenPosition;
-    if (auto* card = CardAt(_touchData.startScreenPosition))
+    if (auto* card = RaycastScreenPosition<PlayingCard>(_touchData.startScreenPosition, true))
     {
         card->GetMoveCards(_touchData.draggingCards);
         if (!_touchData.draggingCards.empty())
@@ -97,7 +100,7 @@ void GameInputController::StartTouch()
             return;
         }
     }
-    _touchData.clickedObject = ClickableAt(_touchData.screenPosition);
+    _touchData.clickedObject = RaycastScreenPosition<IClickable>(_touchData.screenPosition, false);
 }
 
 void GameInputController::Drag()
@@ -148,19 +151,16 @@ void GameInputController::StopTouch()
     ClearTouch();
 }
 
-PlayingCard* GameInputController::CardAt(glm::vec2 screenPoint) const
+// The stock's symbols lie on its rectangle, so a target may be carried by a parent of the object hit.
+template <typename T>
+T* GameInputController::RaycastScreenPosition(glm::vec2 screenPoint, bool isTargetMove) const
 {
     const auto hits = _eventSystem.Raycast(screenPoint, _canvas);
-    if (hits.empty())
-        return nullptr;
-    auto* card = hits.front().node->GetComponent<PlayingCard>();
-    return card && _gameController.CheckCardAvailableForClick(*card) ? card : nullptr;
-}
-
-DeckOfCards* GameInputController::ClickableAt(glm::vec2 screenPoint) const
-{
-    const auto hits = _eventSystem.Raycast(screenPoint, _canvas);
-    return hits.empty() ? nullptr : hits.front().node->GetComponentInParents<DeckOfCards>();
+    auto* target = hits.empty() ? nullptr : hits.front().node->GetComponentInParents<T>();
+    if constexpr (std::is_same_v<T, PlayingCard>)
+        if (target && isTargetMove && !_gameController.CheckCardAvailableForClick(*target))
+            return nullptr;
+    return target;
 }
 
 // The dragged run lies in the front layer under the finger; the drop is decided by what lies beneath it.

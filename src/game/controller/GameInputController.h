@@ -22,9 +22,9 @@ class IOpenScreens;
 namespace game
 {
 
-class DeckOfCards;
 class GameController;
 class ICardContainer;
+class IClickable;
 class IInputLock;
 class PlayingCard;
 
@@ -41,7 +41,7 @@ public:
     struct TouchData
     {
         bool active = false;
-        DeckOfCards* clickedObject = nullptr;
+        IClickable* clickedObject = nullptr;
         bool isCardsDrag = false;
         bool isCardsDraggedOut = false;
         PlayingCard* draggingCard = nullptr;
@@ -74,8 +74,10 @@ private:
     void ClearTouch() { _touchData = TouchData{}; }
     [[nodiscard]] float CanvasScale() const;
     [[nodiscard]] bool LeftStartDistance() const;
-    [[nodiscard]] PlayingCard* CardAt(glm::vec2 screenPoint) const;
-    [[nodiscard]] DeckOfCards* ClickableAt(glm::vec2 screenPoint) const;
+    /// The target of the kind that the topmost hit at a screen point carries, or null. With `isTargetMove`, a
+    /// card that the tutorial keeps from being taken is no hit.
+    template <typename T>
+    [[nodiscard]] T* RaycastScreenPosition(glm::vec2 screenPoint, bool isTargetMove) const;
     [[nodiscard]] ICardContainer* DropTargetAt(glm::vec2 screenPoint) const;
 
     const engine::Input& _input;

@@ -19,6 +19,8 @@ struct GameStep
     PlayingCard* openedCard = nullptr;
     int addPoints = 0;
 
+    friend bool operator==(const GameStep&, const GameStep&) = default;
+
     void SetMovedCards(std::vector<PlayingCard*> cards, ICardContainer& from)
     {
         movedCards = std::move(cards);

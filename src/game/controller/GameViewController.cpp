@@ -14,6 +14,7 @@
 #include "game/controller/IInterstitials.h"
 #include "game/controller/IRunningGame.h"
 #include "game/model/GameInfo.h"
+#include "game/model/GameInfoAnalyticExtensions.h"
 
 #include <fmt/format.h>
 
@@ -88,7 +89,8 @@ engine::Task<> GameViewController::BackToMenuFlow(TopBarLinks links, std::shared
         InputLockGuard lock(links.inputLock);
         auto hiding = links.views.HideActive();
         if (!tutorial)
-            co_await links.interstitials.ShowInterstitialAsync(daily ? "gameExitDaily" : "gameExitRegular");
+            co_await links.interstitials.ShowInterstitialAsync(
+                GameInfoAdsExtensions::GameSourcePosition(*game, "gameExit"));
         co_await hiding;
     }
     if (target == foundation::ViewType::Calendar)

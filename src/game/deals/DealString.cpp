@@ -64,30 +64,6 @@ std::optional<std::size_t> PlaceOf(const Card& card)
     return static_cast<std::size_t>(suitIndex * ranks + card.rank - 1);
 }
 
-std::string RankSymbol(std::uint8_t rank)
-{
-    switch (rank)
-    {
-    case 1: return "A";
-    case 11: return "J";
-    case 12: return "Q";
-    case 13: return "K";
-    default: return std::to_string(rank);
-    }
-}
-
-char SuitSymbol(Suit suit)
-{
-    switch (suit)
-    {
-    case Suit::Hearts: return 'H';
-    case Suit::Clubs: return 'C';
-    case Suit::Diamonds: return 'D';
-    case Suit::Spades: return 'S';
-    default: return '*';
-    }
-}
-
 } // namespace
 
 std::vector<Card> DealString::Read(std::string_view text)
@@ -126,8 +102,32 @@ std::string DealString::GetSerializedDealByGameInfo(const GameInfo& info)
     foundation::ShuffleListBySeed(cards, info.seed);
     std::string text;
     for (const auto& card : cards)
-        text += (text.empty() ? "" : ", ") + RankSymbol(card.rank) + SuitSymbol(card.suit);
+        text += (text.empty() ? "" : ", ") + GetRankSymbol(card.rank) + GetSuitSymbol(card.suit);
     return text;
+}
+
+std::string DealString::GetRankSymbol(std::uint8_t rank)
+{
+    switch (rank)
+    {
+    case 1: return "A";
+    case 11: return "J";
+    case 12: return "Q";
+    case 13: return "K";
+    default: return std::to_string(rank);
+    }
+}
+
+char DealString::GetSuitSymbol(Suit suit)
+{
+    switch (suit)
+    {
+    case Suit::Hearts: return 'H';
+    case Suit::Clubs: return 'C';
+    case Suit::Diamonds: return 'D';
+    case Suit::Spades: return 'S';
+    default: return '*';
+    }
 }
 
 void DealString::CopyDealToClipBoard(const GameInfo& info, engine::IClipboard& clipboard)

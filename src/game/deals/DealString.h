@@ -39,6 +39,10 @@ public:
     /// KC"). This is not the form that `Read` reads.
     static std::string GetSerializedDealByGameInfo(const GameInfo& info);
     static void CopyDealToClipBoard(const GameInfo& info, engine::IClipboard& clipboard);
+    /// "A", "J", "Q", "K", else the rank's number.
+    static std::string GetRankSymbol(std::uint8_t rank);
+    /// 'H', 'C', 'D' or 'S'; '*' for a value that is no suit.
+    static char GetSuitSymbol(Suit suit);
 };
 
 } // namespace game

@@ -53,32 +53,47 @@ engine::Task<> WinSequence::OnGameCompleted()
         co_return;
     _running = true;
     _links.games.ClearGameInfo();
-    const bool tutorial = game->gameSource == GameSource::tutorial;
     if (const int bonus = CalculateCompleteBonus(*game); bonus > 0)
         game->AddScore(bonus);
     _links.statistics.IncrementDealsCompletedCounter(*game);
     _links.gift.CheckForGift();
-    const auto records = tutorial ? GameStatistics::NewRecords{} : _links.statistics.CheckNewRecords(*game);
+    const auto records = _links.statistics.CheckNewRecords(*game);
     co_await _links.tasks.NextFrame();
     if (game->gameSource == GameSource::daily)
         UpdateDayData(*game);
     _links.reports.RegisterCompleteEvents(*game, true);
     co_await _links.tasks.NextFrame();
     auto parameters = _links.reports.ReportGameComplete(*game);
-    if (game->gameSource == GameSource::random || game->gameSource == GameSource::winning ||
-        game->gameSource == GameSource::predefined)
+    DeleteCompletedGame(*game);
+    co_await _links.tasks.NextFrame();
+    co_await PlayEndAnimation();
+    co_await _links.tasks.NextFrame();
+    co_await ShowWinWindow(game, std::move(parameters), records);
+    _running = false;
+}
+
+void WinSequence::DeleteCompletedGame(const GameInfo& gameInfo)
+{
+    if (IsSavedSource(gameInfo.gameSource))
         _links.savedGame.DeleteGame();
-    co_await _links.tasks.NextFrame();
+}
+
+engine::Task<> WinSequence::PlayEndAnimation()
+{
     co_await _links.endController.Animate(PrepareCardsForEndAnimation());
-    co_await _links.tasks.NextFrame();
+}
+
+engine::Task<> WinSequence::ShowWinWindow(std::shared_ptr<GameInfo> game, AnalyticsParameters parameters,
+                                          GameStatistics::NewRecords records)
+{
     parameters["AutoSolve_Pressed"] = std::string(_links.autoSolve.Autosolving() ? "Yes" : "No");
     parameters["WinAnimation"] = _links.endController.LastAnimationKey();
     co_await _links.views.HideActive();
-    if (tutorial)
-        co_await _links.windows.ShowTutorialWinWindow(game);
+    if (game->gameSource == GameSource::tutorial)
+        co_await _links.windows.ShowTutorialWinWindow(std::move(game));
     else
-        co_await _links.windows.ShowWinWindow(game, std::move(parameters), records.bestTime, records.bestScore);
-    _running = false;
+        co_await _links.windows.ShowWinWindow(std::move(game), std::move(parameters), records.bestTime,
+                                              records.bestScore);
 }
 
 void WinSequence::UpdateDayData(const GameInfo& gameInfo)

@@ -2,6 +2,8 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
+#include "game/model/AnalyticsParameters.h"
+#include "game/statistics/GameStatistics.h"
 
 #include <memory>
 #include <vector>
@@ -18,7 +20,6 @@ class AutoSolveController;
 class GameController;
 class GameEndController;
 class GameInfo;
-class GameStatistics;
 class IDailyCalendar;
 class IGameFinishReports;
 class IGameViews;
@@ -65,6 +66,12 @@ public:
 
 private:
     void UpdateDayData(const GameInfo& gameInfo);
+    /// A won game that was saved is deleted: there is nothing left to continue.
+    void DeleteCompletedGame(const GameInfo& gameInfo);
+    engine::Task<> PlayEndAnimation();
+    /// The win window, or the tutorial's, with what the player set and did in this deal.
+    engine::Task<> ShowWinWindow(std::shared_ptr<GameInfo> game, AnalyticsParameters parameters,
+                                 GameStatistics::NewRecords records);
 
     WinSequenceLinks _links;
     engine::Subscription _won;

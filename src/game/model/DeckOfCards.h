@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "game/model/CardPile.h"
+#include "game/model/IClickable.h"
 
 namespace foundation
 {
@@ -31,7 +32,7 @@ struct StockLinks
 
 /// The stock: face-down cards, the top one drawn first. A tap draws a card to the waste, or turns an empty
 /// stock's waste back over; each is one step of the game.
-class DeckOfCards final : public CardPile
+class DeckOfCards final : public CardPile, public IClickable
 {
 public:
     static constexpr float DrawScale = 1.35F;
@@ -53,7 +54,7 @@ public:
     [[nodiscard]] PileKind Kind() const override { return PileKind::Stock; }
 
     /// The tap: draw, turn back, or nothing when the stock and the waste are both empty.
-    void OnClick();
+    void OnClick() override;
     /// The repeat symbol while anything is left to draw or turn back, else the closed one.
     void UpdateIcons();
 

@@ -92,7 +92,9 @@ private:
         const auto handler = Handlers().find(method);
         if (handler != Handlers().end())
             return handler->second(*this, payload);
-        if (!method.starts_with("Analytics.") && !method.starts_with("Game.Report") && !method.starts_with("Ads.Log"))
+        if (method.starts_with("Analytics.") || method.starts_with("Game.Report") || method.starts_with("Ads.Log"))
+            log->Debug("plug-in stand-in: kept {} {}", method, payload.dump()); // the debug log is all it reaches
+        else
             log->Debug("plug-in stand-in: the game answered {}", method);
         return std::nullopt;
     }

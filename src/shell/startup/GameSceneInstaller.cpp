@@ -104,8 +104,8 @@ SettingsWindow::Needs GameSceneInstaller::SettingsNeeds() const
 GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
     _table = std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
-                                                          *_needs.bridge, *_needs.customization,
-                                                          _needs.settings->Settings()},
+                                                          *_needs.bridge, *_needs.ads, _needs.results,
+                                                          *_needs.customization, _needs.settings->Settings()},
                                          view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();

@@ -16,8 +16,9 @@ class Node;
 
 namespace bridge
 {
+class AdsProvider;
 class Facade;
-}
+} // namespace bridge
 
 namespace foundation
 {
@@ -27,8 +28,9 @@ class ThemeBuilders;
 
 namespace game
 {
+class IGameResults;
 class IInterstitials;
-}
+} // namespace game
 
 namespace shell
 {
@@ -65,6 +67,8 @@ public:
         InputManager& input;
         StartupProgress& progress;
         bridge::Facade* bridge;
+        bridge::AdsProvider* ads;
+        game::IGameResults& results;
         CustomizationManager* customization;
         SettingsInstaller* settings;
     };

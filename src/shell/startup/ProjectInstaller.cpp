@@ -1,6 +1,7 @@
 #include "shell/startup/ProjectInstaller.h"
 
 #include "bridge/core/NativeApi.h"
+#include "bridge/nativeviews/NativeViewsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +9,7 @@
 #include "foundation/screens/BackButton.h"
 #include "shell/startup/GameSceneInstaller.h"
 #include "shell/startup/InitializeScene.h"
+#include "shell/table/GameTable.h"
 
 namespace shell
 {
@@ -26,11 +28,20 @@ ProjectInstaller::ProjectInstaller(engine::Engine& engine, bridge::Logger::Conso
                [this] {
                    return std::make_unique<bridge::NativeApi>(_engine.Services().java, _bridgeLogger, _engine.GetLog());
                }}),
+      _ads(_bridge.Ads(), engine.GetTasks()),
+      _interstitials(_ads),
+      _internet(engine.Services().reachability, _bridgeServices),
+      _nativeViews(KeptNativeViews()),
+      _files(engine.Services().files),
+      _results({_bridge.Network(), _files, _bridgeServices, _bridgeServices, _bridgeServices, engine.GetLog()}),
       _customization(engine, _random, _input, &_bridge),
       _settings(engine, &_bridge),
-      _game(std::make_unique<GameSceneInstaller>(GameSceneInstaller::Needs{
-          engine, _theme, _backButton, _input, _progress, &_bridge, &_customization.Manager(), &_settings}))
+      _game(std::make_unique<GameSceneInstaller>(GameSceneInstaller::Needs{engine, _theme, _backButton, _input,
+                                                                           _progress, &_bridge, &_ads, _results,
+                                                                           &_customization.Manager(), &_settings}))
 {
+    _game->connections.ads = &_interstitials;
+    _nativeViews.Initialize();
 }
 
 ProjectInstaller::~ProjectInstaller() = default;
@@ -39,6 +50,14 @@ foundation::BackButton& ProjectInstaller::KeptBackButton(engine::Engine& engine)
 {
     auto& node = engine.GetScenes().Kept().Root().AddChild("BackButton");
     return node.AddComponent<foundation::BackButton>(engine.GetInput());
+}
+
+/// The overlay views' layer, over every window, kept across scene loads like the back key.
+bridge::NativeViewsManager& ProjectInstaller::KeptNativeViews()
+{
+    auto& node = _engine.GetScenes().Kept().Root().AddChild("NativeViews");
+    return node.AddComponent<bridge::NativeViewsManager>(
+        bridge::NativeViewsManager::Needs{_engine.GetScenes(), _engine.GetTasks(), _input, _backButton});
 }
 
 void ProjectInstaller::Start()
@@ -50,11 +69,24 @@ void ProjectInstaller::Start()
     const InitializeScene::Needs needs{engine.GetTasks(),  engine.GetTweens(), engine.App(), engine.GetInput(),
                                        engine.GetScenes(), engine.Time(),      _progress,    _bannerHeight,
                                        &_bridge,           GameScene};
+    RegisterStartupScene(engine.GetScenes(), StartupScene, _theme, needs, Loads());
+    engine.GetScenes().Load(StartupScene);
+}
+
+/// The pending results are read during the splash and sent once everything is loaded; the music starts
+/// when the first screen is chosen.
+StartupLoads ProjectInstaller::Loads()
+{
     StartupLoads loads;
+    loads.background.emplace_back([this] { return _results.LoadHistory(); });
+    loads.sendPendingResults = [this] { _results.SendPending(); };
     loads.loadCustomization = [this] { return _customization.Manager().InitializeAsync(); };
     loads.startSettings = [this] { _settings.StartSettings(); };
-    RegisterStartupScene(engine.GetScenes(), StartupScene, _theme, needs, loads);
-    engine.GetScenes().Load(StartupScene);
+    loads.startMusic = [this] {
+        if (auto* table = _game->Table())
+            table->Audio().PlayBackgroundMusicIfEnabled();
+    };
+    return loads;
 }
 
 } // namespace shell

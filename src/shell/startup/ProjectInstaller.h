@@ -1,14 +1,19 @@
 #pragma once
 
+#include "backend/requests/InternetConnection.h"
+#include "bridge/ads/AdsProvider.h"
 #include "bridge/core/EngineServices.h"
 #include "bridge/core/Logger.h"
 #include "bridge/services/Facade.h"
 #include "engine/core/Guid.h"
 #include "foundation/collections/SharedRandom.h"
+#include "foundation/io/LoadingBinary.h"
 #include "foundation/ui/BannerArea.h"
 #include "foundation/ui/ThemeBuilders.h"
+#include "shell/ads/AdsInterstitials.h"
 #include "shell/customization/CustomizationInstaller.h"
 #include "shell/settings/SettingsInstaller.h"
+#include "shell/startup/ResultUpload.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/StartupProgress.h"
 
@@ -17,6 +22,11 @@
 namespace engine
 {
 class Engine;
+}
+
+namespace bridge
+{
+class NativeViewsManager;
 }
 
 namespace foundation
@@ -28,6 +38,7 @@ namespace shell
 {
 
 class GameSceneInstaller;
+struct StartupLoads;
 
 /// The composition root of the whole run: it builds the objects that live as long as the game, in order,
 /// registers the scenes and their layouts, and opens the start-up scene. It goes after the engine has shut
@@ -48,13 +59,17 @@ public:
     void Start();
 
     [[nodiscard]] InputManager& Input() { return _input; }
+    [[nodiscard]] bridge::NativeViewsManager& NativeViews() { return _nativeViews; }
     [[nodiscard]] GameSceneInstaller& Game() { return *_game; }
+    [[nodiscard]] ResultUpload& Results() { return _results; }
     [[nodiscard]] CustomizationManager& Customization() { return _customization.Manager(); }
     /// Start-up has been announced: the splash is gone and the first screen chosen.
     [[nodiscard]] bool StartupFinished() const { return _startupFinished; }
 
 private:
     static foundation::BackButton& KeptBackButton(engine::Engine& engine);
+    bridge::NativeViewsManager& KeptNativeViews();
+    [[nodiscard]] StartupLoads Loads();
 
     engine::Engine& _engine;
     foundation::SharedRandom _random;
@@ -67,6 +82,12 @@ private:
     bridge::Logger _bridgeLogger;
     bridge::EngineServices _bridgeServices;
     bridge::Facade _bridge;
+    bridge::AdsProvider _ads;
+    AdsInterstitials _interstitials;
+    backend::InternetConnection _internet;
+    bridge::NativeViewsManager& _nativeViews;
+    foundation::LoadingBinary _files;
+    ResultUpload _results;
     CustomizationInstaller _customization;
     SettingsInstaller _settings;
     std::unique_ptr<GameSceneInstaller> _game;

@@ -1,6 +1,7 @@
 #include "shell/table/GameTable.h"
 
 #include "backend/requests/AppResources.h"
+#include "bridge/ads/AdsProvider.h"
 #include "bridge/services/Facade.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Localization.h"
@@ -30,12 +31,13 @@
 #include "game/model/PlayingCardTemplate.h"
 #include "game/model/PoolPile.h"
 #include "game/model/SuitParticleEffect.h"
-#include "game/model/SuitParticleEffectTemplate.h"
+#include "game/model/SuitParticleEffectPool.h"
 #include "game/model/SuitPile.h"
 #include "shell/customization/BackgroundView.h"
 #include "shell/customization/CustomizationManager.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/settings/GameSettings.h"
+#include "shell/table/FoundationSoundClock.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/ViewsManager.h"
 #include "shell/windows/WinWindow.h"
@@ -51,8 +53,11 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
       _switches(needs.settings),
       _customization(needs.customization),
       _reports(needs.bridge),
+      _interstitials(needs.ads),
       _endWindows(needs.windows),
-      _audio(_switches, _offline),
+      _audio(_switches, needs.ads),
+      _remote(needs.bridge.RemoteConfig()),
+      _tableAudio(needs.engine, _audio, _remote),
       _vibration(needs.engine.Services().vibration, _switches, _endWindows),
       _foundationSound(_audio),
       _files(needs.engine.Services().files),
@@ -67,8 +72,9 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
     _supplyLoading = _supply.Initialize();
     BuildGift();
     _gameReports = std::make_unique<game::GameReports>(
-        game::GameReportsLinks{_reports, _reports, _offline, _statistics, _customization, needs.engine.Services().clock,
-                               needs.engine.GetTasks(), _endWindows});
+        game::GameReportsLinks{_reports, _reports, needs.results, _statistics, _customization,
+                               needs.engine.Services().clock, needs.engine.GetTasks(), _endWindows});
+    gameView.AddComponent<FoundationSoundClock>(_foundationSound);
     gameView.FindChild("background")->AddComponent<BackgroundView>(_customization);
     BuildPiles(*gameView.FindChild("table"));
     BuildController();
@@ -87,9 +93,7 @@ void GameTable::BuildPiles(engine::Node& tableCanvas)
         return name.empty() ? nullptr : pictures.Get(name);
     };
     _nodes = game::GameTableLayout::Build(tableCanvas, picture);
-    _effects = std::make_unique<foundation::Pool<game::SuitParticleEffect*>>([this, picture] {
-        return &game::SuitParticleEffectTemplate::Build(_nodes.frontContainerVfx->AddChild("effect"), picture);
-    });
+    _effects = std::make_unique<game::SuitParticleEffectPool>(*_nodes.frontContainerVfx, picture);
     _mover = std::make_unique<game::CardMover>(engine.GetTweens(), _needs.input, _vibration, *_nodes.frontContainer,
                                                *_nodes.frontContainerVfx);
     _cards = std::make_unique<game::PlayingCardPool>([this, picture] {
@@ -125,7 +129,7 @@ void GameTable::BuildController()
     _controller = &_nodes.table->AddComponent<game::GameController>(
         game::TablePiles{stock, stacks, waste, suits},
         game::GameControllerLinks{engine.GetTasks(), tweens, _record, _savedGame, _statistics, *_gameReports, _offline,
-                                  _offline, _history, _needs.input, _endWindows, _offline, _audio, _vibration,
+                                  _offline, _history, _needs.input, _endWindows, _needs.ads, _audio, _vibration,
                                   _foundationSound, *_mover, _step, autoSolve});
     auto& skip = ThemeBuilders::Fill(*_nodes.table, "skip");
     auto& skipGroup = skip.AddComponent<engine::CanvasGroup>();
@@ -170,7 +174,8 @@ void GameTable::BuildTopBar(engine::Node& topButtons)
     _topBar = &bar.AddComponent<game::GameViewController>(
         game::TopBarParts{steps, score, time, seed, back, skip, settings},
         game::TopBarLinks{_needs.engine.GetTasks(), _needs.engine.GetTexts(), _audio, *_controller, _record,
-                          _needs.input, _needs.views, _needs.views, _needs.windows, _offline, _reports, _offline});
+                          _needs.input, _needs.views, _needs.views, _needs.windows, _interstitials, _reports,
+                          _offline});
 }
 
 /// The gift of the first three wins; boosters are unlimited until the booster stock arrives, so it adds none.
@@ -193,7 +198,7 @@ void GameTable::BuildManager()
 {
     _manager = &_nodes.table->AddComponent<game::GameManager>(
         game::GameManagerLinks{_needs.engine.GetTasks(), _record, *_topBar, *_initializer, *_controller, _offline,
-                               _needs.views, _supply, _offline, _reports, _reports, *_gameReports});
+                               _needs.views, _supply, _interstitials, _reports, _reports, *_gameReports});
 }
 
 } // namespace shell

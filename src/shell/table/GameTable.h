@@ -13,10 +13,13 @@
 #include "game/save/GameDataLoader.h"
 #include "game/save/LastGameDataLoader.h"
 #include "game/statistics/GameStatistics.h"
+#include "shell/ads/AdsInterstitials.h"
 #include "shell/gift/GiftManager.h"
 #include "shell/table/BridgeGameReports.h"
 #include "shell/table/EndWindows.h"
 #include "shell/table/OfflineServices.h"
+#include "shell/table/RemoteValues.h"
+#include "shell/table/TableAudio.h"
 
 #include <memory>
 #include <optional>
@@ -24,6 +27,11 @@
 namespace engine
 {
 class Engine;
+}
+
+namespace bridge
+{
+class AdsProvider;
 }
 
 namespace foundation
@@ -34,6 +42,7 @@ class ThemeBuilders;
 namespace game
 {
 class AutoSolver;
+class IGameResults;
 class CardMover;
 class GameController;
 class GameInitializer;
@@ -41,7 +50,7 @@ class GameManager;
 class GameReports;
 class GameViewController;
 class PlayingCardPool;
-class SuitParticleEffect;
+class SuitParticleEffectPool;
 class WinSequence;
 } // namespace game
 
@@ -69,6 +78,8 @@ public:
         ViewsManager& views;
         WindowsManager& windows;
         bridge::Facade& bridge;
+        bridge::AdsProvider& ads;
+        game::IGameResults& results;
         CustomizationManager& customization;
         GameSettings& settings;
     };
@@ -98,8 +109,11 @@ private:
     OfflineServices _offline;
     CustomizationManager& _customization;
     BridgeGameReports _reports;
+    AdsInterstitials _interstitials;
     EndWindows _endWindows;
     foundation::AudioProvider _audio;
+    RemoteValues _remote;
+    TableAudio _tableAudio;
     foundation::VibrationController _vibration;
     foundation::FoundationSoundManager _foundationSound;
     foundation::LoadingBinary _files;
@@ -112,7 +126,7 @@ private:
     game::GameHistory _history{0};
     game::CurrentGameStep _step;
     game::GameTableNodes _nodes;
-    std::unique_ptr<foundation::Pool<game::SuitParticleEffect*>> _effects;
+    std::unique_ptr<game::SuitParticleEffectPool> _effects;
     std::unique_ptr<game::CardMover> _mover;
     std::unique_ptr<game::PlayingCardPool> _cards;
     std::unique_ptr<game::GameInitializer> _initializer;

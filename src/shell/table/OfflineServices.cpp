@@ -18,11 +18,6 @@ std::optional<int> OfflineServices::CompletedDays(std::chrono::year_month month)
     return std::nullopt;
 }
 
-engine::Task<bool> OfflineServices::ShowInterstitialAsync(std::string placement)
-{
-    co_return false;
-}
-
 foundation::ViewType OfflineServices::OpenedFrom(const game::GameInfo& gameInfo) const
 {
     return foundation::ViewType::MainMenu;

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "foundation/audio/IAdsShowing.h"
 #include "game/boosters/IBoosterUsage.h"
 #include "game/controller/IBoosterViews.h"
-#include "game/controller/IGameResults.h"
 #include "game/controller/IGameScreens.h"
-#include "game/controller/IInterstitials.h"
 #include "game/controller/IRecycleInterstitial.h"
 #include "game/deals/LevelConfiguration.h"
 #include "game/end/IWinServices.h"
@@ -16,18 +13,15 @@ namespace shell
 
 /// What the table's later companions answer while the game plays on its own, without the publisher's
 /// adverts, the backend or those companions themselves: no deal configuration (random deals), unlimited
-/// boosters and no booster buttons, no calendar days, no adverts, no tutorial, and no result
-/// upload. Each companion that arrives takes its part over.
+/// boosters and no booster buttons, no calendar days, no recycle interstitial and no tutorial. Each
+/// companion that arrives takes its part over.
 class OfflineServices final : public game::ILevelConfigSource,
                               public game::IBoosterUsage,
                               public game::IBoosterViews,
                               public game::ICalendarWins,
                               public game::IDailyCalendar,
-                              public game::IInterstitials,
                               public game::IRecycleInterstitial,
-                              public foundation::IAdsShowing,
-                              public game::ITutorialExit,
-                              public game::IGameResults
+                              public game::ITutorialExit
 {
 public:
     engine::Task<std::optional<game::LevelConfiguration>> LoadDataPreferNew(double timeoutSeconds) override;
@@ -45,28 +39,15 @@ public:
     [[nodiscard]] bool IsDayCompleted(std::chrono::year_month_day day) override { return false; }
     int SetCompletedDay(std::chrono::year_month_day day) override { return 0; }
 
-    engine::Task<bool> ShowInterstitialAsync(std::string placement) override;
     void ResetCounter() override {}
     void SetInterstitialPosition(const game::GameInfo& gameInfo) override {}
-    [[nodiscard]] bool AdsShowing() const override { return false; }
-    engine::Event<bool>& AdsShowingChanged() override { return _adsShowingChanged; }
 
     [[nodiscard]] foundation::ViewType OpenedFrom(const game::GameInfo& gameInfo) const override;
     void AfterLeaving(const game::GameInfo& gameInfo) override {}
     [[nodiscard]] bool HasTutorialData(const game::GameInfo& gameInfo) const override { return false; }
 
-    void RegisterLevelsEvent(std::int32_t dealId, std::int32_t time, std::chrono::local_seconds completedAt,
-                             bool isCompleted) override
-    {
-    }
-    void RegisterDailyEvent(std::int32_t dealId, std::int32_t time, std::chrono::local_seconds completedAt,
-                            bool isCompleted, std::string configId, std::string date) override
-    {
-    }
-
 private:
     engine::Event<game::BoosterType> _boosterUsed;
-    engine::Event<bool> _adsShowingChanged;
 };
 
 } // namespace shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bridge/nativeviews/INativeInput.h"
 #include "foundation/ui/IDragThreshold.h"
 #include "game/controller/IInputLock.h"
 
@@ -18,7 +19,7 @@ namespace shell
 
 /// The one touch lock of the app: while any transition or animation holds it, the touch events and the back
 /// key are off. An overlay view that must stay touchable keeps the touches on, not the back key.
-class InputManager final : public game::IInputLock, public foundation::IDragThreshold
+class InputManager final : public game::IInputLock, public foundation::IDragThreshold, public bridge::INativeInput
 {
 public:
     static constexpr float DefaultDragThreshold = 10;
@@ -34,7 +35,7 @@ public:
     void UnlockTouches() override;
     /// Drops every hold and every stopper of the back key.
     void UnlockAllTouches();
-    void SetNativeInteractable(bool interactable);
+    void SetNativeInteractable(bool interactable) override;
 
     [[nodiscard]] bool Unlocked() const override { return _blocker == 0; }
     [[nodiscard]] int Blocker() const { return _blocker; }

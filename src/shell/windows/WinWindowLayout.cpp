@@ -13,6 +13,8 @@
 #include "shell/windows/EndWindowLayouts.h"
 #include "shell/windows/WinWindow.h"
 
+#include <cctype>
+
 namespace shell
 {
 
@@ -49,8 +51,11 @@ Stat Statistic(ThemeBuilders& theme, engine::Node& content, const std::string& n
     auto& bestRow = ThemeBuilders::Place(column, name + "Best", {0.5F, 1}, {StatWidth, 50}, {0, -200});
     theme.Label(ThemeBuilders::Place(bestRow, "caption", {0.3F, 0.5F}, {150, 50}), styles.caption, palette.muted,
                 bestTitle);
+    // Named as the window's field ("bestScoreText"), as the rest of the statistic's texts are.
+    const auto bestName =
+        "best" + std::string(1, static_cast<char>(std::toupper(name.front()))) + name.substr(1) + "Text";
     auto& best =
-        theme.Label(ThemeBuilders::Place(bestRow, "value", {0.68F, 0.5F}, {200, 50}), styles.label, palette.ink, "");
+        theme.Label(ThemeBuilders::Place(bestRow, bestName, {0.68F, 0.5F}, {200, 50}), styles.label, palette.ink, "");
     return {titleText, value, &best};
 }
 

@@ -159,6 +159,26 @@ TEST_F(TweensTest, KillByTargetReachesIntoSequencesAndLeavesTheRestPlaying)
     EXPECT_TRUE(sequence.IsActive());
 }
 
+TEST_F(TweensTest, KillByTargetFindsTheLivingTweensOfThatTargetAsItIsNow)
+{
+    Target card;
+    Target face;
+    auto moved = Move(face, 1, 1).SetTarget(card.lifetime.Watch()); // given another target after it was made
+    Move(card, 1, 0.1);
+    auto flip = tweens.NewSequence().Append(Move(card, 3, 1)).SetTarget(card.lifetime.Watch());
+    auto held = tweens.NewSequence().Append(Move(card, 4, 1).OnKill([&] { calls.push_back("held"); }));
+    held.SetTarget(card.lifetime.Watch());
+    Run(0.3); // the short move has ended and left the index
+    Tween startedByKill;
+    flip.OnKill([&] { startedByKill = Move(card, 9, 1); });
+    EXPECT_EQ(tweens.Kill(face.lifetime.Watch()), 0U) << "the moved tween now goes with the card";
+    EXPECT_EQ(tweens.Kill(card.lifetime.Watch()), 3U) << "a sequence counts once with what it holds";
+    EXPECT_EQ(calls, std::vector<std::string>{"held"});
+    EXPECT_FALSE(moved.IsActive());
+    EXPECT_TRUE(startedByKill.IsActive()) << "a tween started by a kill's callback lives on";
+    EXPECT_TRUE(tweens.IsTweening(card.lifetime.Watch()));
+}
+
 TEST_F(TweensTest, SequencePlacesTweensAndCallbacksOnOneTimeline)
 {
     Target a;

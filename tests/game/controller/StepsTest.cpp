@@ -84,8 +84,9 @@ TEST(GameHistory, TheLimitKeepsTheNewestSteps)
     ASSERT_EQ(history.Count(), 3U);
     for (int points = 5; points >= 3; --points)
     {
-        ASSERT_EQ(history.TryGetLastStep()->addPoints, points);
-        history.RemoveLastStep();
+        const auto newest = history.TryGetLastStep();
+        ASSERT_EQ(newest->addPoints, points);
+        history.RemoveStep(*newest);
     }
     EXPECT_FALSE(history.TryGetLastStep());
 

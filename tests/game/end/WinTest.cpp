@@ -118,6 +118,34 @@ TEST_F(Win, AContinuedGameWithFullFoundationsRunsTheWinSequenceLockedFromItsFirs
     EXPECT_EQ(inputLock.blocker, 0);
 }
 
+TEST_F(Win, ATapSkipsTheEndAnimationOnlyFromTwoSecondsOn)
+{
+    games.game = std::make_shared<GameInfo>(GameMode::Classic, GameSource::random, 7, "");
+    std::array<std::vector<PlayingCard*>, 4> foundations;
+    for (auto* card : cards)
+    {
+        card->SetVisibleFaceSilent(true);
+        foundations[static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(card->GetCard().suit)))].push_back(
+            card);
+    }
+    controller->InitializeDeck({}, {}, {}, foundations);
+    const auto tap = [this] {
+        Touch(engine::TouchPhase::Began, Screen / 2.0F);
+        Touch(engine::TouchPhase::Ended, Screen / 2.0F);
+    };
+    Run(1);
+    tap();
+    Run(0.1);
+    EXPECT_LT(CardsResting(), 52U) << "a tap in the first two seconds does nothing";
+    EXPECT_FALSE(win.winWindow);
+    Run(2);
+    tap();
+    EXPECT_EQ(CardsResting(), 52U) << "later a tap brings every card to rest at once";
+    Run(0.2);
+    EXPECT_TRUE(win.winWindow);
+    EXPECT_EQ(inputLock.blocker, 0);
+}
+
 TEST_F(Win, ADailyWinMarksItsDayOnceAndATutorialWinShowsItsOwnWindow)
 {
     auto daily = std::make_shared<GameInfo>(GameMode::Classic, GameSource::daily, 20260328, "");

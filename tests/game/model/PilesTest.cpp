@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/model/CardContainerExtensions.h"
+#include "game/model/SuitParticleEffect.h"
 #include "game/support/TableFixture.h"
 
 namespace game::testing
@@ -25,6 +26,22 @@ protected:
         CardContainerExtensions::AddCardsAndInitialize(PileNamed(pile), laid);
     }
 };
+
+// The bursts are made with the table and reused: a landing takes one, shows it above the cards and gives it
+// back to the idle group a second later.
+TEST_F(Piles, ALandingBorrowsAnEffectMadeUpFrontAndGivesItBack)
+{
+    EXPECT_EQ(effects->IdleCount(), 20U);
+    EXPECT_EQ(effects->Group().Name(), "Suit Pile Star VFX");
+    tasks.Forget(static_cast<SuitPile&>(PileNamed("f2")).SpawnSuitVfx(Suit::Spades));
+    ASSERT_EQ(effects->ActiveItems().size(), 1U);
+    auto& effect = effects->ActiveItems().front()->GetNode();
+    EXPECT_EQ(effect.Parent(), nodes.frontContainerVfx);
+    EXPECT_EQ(effect.Rect().Position(), PileNamed("f2").ContainerTransform().Position());
+    Run(1.05);
+    EXPECT_EQ(effects->IdleCount(), 20U);
+    EXPECT_EQ(effect.Parent(), &effects->Group());
+}
 
 TEST_F(Piles, PlacementRules)
 {

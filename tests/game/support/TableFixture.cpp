@@ -9,6 +9,7 @@
 #include "game/model/Deck.h"
 #include "game/model/PlayingCardTemplate.h"
 #include "game/model/SuitParticleEffect.h"
+#include "game/model/SuitParticleEffectPool.h"
 #include "game/model/SuitParticleEffectTemplate.h"
 #include "game/support/DealReplay.h"
 
@@ -41,8 +42,8 @@ void TableFixture::BuildTable(engine::Node& root)
     nodes = GameTableLayout::Build(canvas, {});
     auto highlight = [this](int i) -> engine::Graphic& { return *nodes.highlights[static_cast<std::size_t>(i)]; };
     auto& waste = nodes.waste->AddComponent<PoolPile>(tweens, highlight(11));
-    _effects = std::make_unique<foundation::Pool<SuitParticleEffect*>>(
-        [this] { return &SuitParticleEffectTemplate::Build(nodes.frontContainerVfx->AddChild("effect"), {}); });
+    _effects =
+        std::make_unique<SuitParticleEffectPool>(*nodes.frontContainerVfx, SuitParticleEffectTemplate::Pictures{});
     effects = _effects.get();
 
     auto& panel = nodes.table->AddChild("autoSolve");

@@ -38,6 +38,7 @@
 #include "game/model/GameInfo.h"
 #include "game/model/PlayingCard.h"
 #include "game/model/PoolPile.h"
+#include "game/model/SuitParticleEffectPool.h"
 #include "game/model/SuitPile.h"
 #include "game/statistics/GameStatistics.h"
 #include "game/statistics/ICalendarWins.h"
@@ -238,7 +239,7 @@ protected:
     GameStatistics statistics{preferences, boosters, calendar, clock};
     GameHistory history{0};
     CurrentGameStep step;
-    foundation::Pool<SuitParticleEffect*>* effects = nullptr;
+    SuitParticleEffectPool* effects = nullptr;
     std::unique_ptr<CardMover> mover;
     GameTableNodes nodes;
     AutoSolveController* autoSolve = nullptr;
@@ -258,7 +259,7 @@ protected:
 
 private:
     void BuildTable(engine::Node& root);
-    std::unique_ptr<foundation::Pool<SuitParticleEffect*>> _effects;
+    std::unique_ptr<SuitParticleEffectPool> _effects;
 };
 
 } // namespace game::testing

@@ -122,13 +122,16 @@ TEST_F(StandIn, AnswersEveryOperationAsConfigured)
     }
 }
 
-TEST_F(StandIn, OneWayCallsGoNowhere)
+TEST_F(StandIn, OneWayCallsGoNowhereButTheDebugLog)
 {
     for (const auto* method :
          {"Analytics.SendEvent", "Analytics.UpdateUserProperties", "Game.ReportPause", "Ads.LogInterstitialFail"})
-        Call(method, "{}", std::nullopt);
+        Call(method, R"({"name":"Game_Deal_Finished"})", std::nullopt);
     Frame();
     EXPECT_TRUE(game->calls.empty());
+    ASSERT_EQ(sink.lines.size(), 4U);
+    EXPECT_EQ(sink.lines[0].level, engine::LogLevel::Debug);
+    EXPECT_EQ(sink.lines[0].text, R"(plug-in stand-in: kept Analytics.SendEvent {"name":"Game_Deal_Finished"})");
 }
 
 TEST_F(StandIn, OpensPagesAndAsksForTheRatingScreen)

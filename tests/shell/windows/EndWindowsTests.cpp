@@ -96,9 +96,9 @@ TEST_F(EndWindows, TheWinWindowShowsTheResultTheRecordAndTheDailyDate)
     EXPECT_EQ(TextOf(window, "panel/content/score/scoreTitleText"), "New record!");
     EXPECT_EQ(TextOf(window, "panel/content/time/timeTitleText"), "Time");
     EXPECT_EQ(TextOf(window, "panel/content/score/scoreText"), "1234");
-    EXPECT_EQ(TextOf(window, "panel/content/score/scoreBest/value"), "2000");
+    EXPECT_EQ(TextOf(window, "panel/content/score/scoreBest/bestScoreText"), "2000");
     EXPECT_EQ(TextOf(window, "panel/content/time/timeText"), "02:05");
-    EXPECT_EQ(TextOf(window, "panel/content/time/timeBest/value"), "01:39");
+    EXPECT_EQ(TextOf(window, "panel/content/time/timeBest/bestTimeText"), "01:39");
     EXPECT_EQ(TextOf(window, "panel/content/moves/movesText"), "88");
     EXPECT_EQ(adverts.placements, (std::vector<std::string>{"gameEndDaily"}));
     EXPECT_TRUE(inputManager.Unlocked());
