@@ -9,6 +9,8 @@
 #include "engine/services/IClock.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "game/controller/GameViewController.h"
+#include "shell/customization/CustomizationLayouts.h"
+#include "shell/customization/CustomizationManager.h"
 #include "shell/gift/GiftLayouts.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/menu/MenuLayouts.h"
@@ -48,6 +50,11 @@ void GameSceneInstaller::Register(const std::string& name)
         auto& engine = _needs.engine;
         return GiftRewardWindow::Needs{engine.GetTasks(), engine.GetTweens(), engine.GetInput(),
                                        engine.GetTexts(), _table->Gift(),     connections.audio};
+    });
+    RegisterCustomizationWindowLayout(scenes, _needs.theme, engine.GetTexts(), [this] {
+        auto& engine = _needs.engine;
+        return CustomizationWindow::Needs{engine.GetTasks(), engine.GetTweens(), *_windows, *_needs.customization,
+                                          connections.audio};
     });
     RegisterSettingsWindowLayout(scenes, _needs.theme, engine.GetTexts(), [this] { return SettingsNeeds(); });
     scenes.RegisterScene(name, [this](engine::Node& root) { Build(root); });
@@ -109,6 +116,8 @@ GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
                                          view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();
+    _needs.customization->connections.audio = connections.audio;
+    connections.resetCustomization = [this] { _windows->GetWindow<CustomizationWindow>().ResetCustomizationWindow(); };
     connections.backToMenu = [this] { _table->TopBar().BackToMenu(); };
     return GameView::Needs{connections.game, connections.backToMenu, connections.updateBoosters,
                            connections.resetCustomization};

@@ -42,6 +42,8 @@ ProjectInstaller::ProjectInstaller(engine::Engine& engine, bridge::Logger::Conso
 {
     _game->connections.ads = &_interstitials;
     _nativeViews.Initialize();
+    _customization.Manager().connections.rewarded = &_ads;
+    _customization.Manager().connections.noAdsView = &_nativeViews;
 }
 
 ProjectInstaller::~ProjectInstaller() = default;

@@ -27,6 +27,7 @@
 #include "game/end/WinSequence.h"
 #include "game/model/CardStack.h"
 #include "game/model/DeckOfCards.h"
+#include "game/model/GameInfoAnalyticExtensions.h"
 #include "game/model/PlayingCardPool.h"
 #include "game/model/PlayingCardTemplate.h"
 #include "game/model/PoolPile.h"
@@ -34,6 +35,7 @@
 #include "game/model/SuitParticleEffectPool.h"
 #include "game/model/SuitPile.h"
 #include "shell/customization/BackgroundView.h"
+#include "shell/customization/CustomizationLayouts.h"
 #include "shell/customization/CustomizationManager.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/settings/GameSettings.h"
@@ -80,6 +82,7 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
     BuildController();
     BuildTopBar(*gameView.FindChild("topButtons"));
     BuildManager();
+    BuildCustomizationButton(*gameView.FindChild("topButtons"));
     _entry = std::make_unique<GameEntry>(*_manager, *_controller, _savedGame, _statistics);
 }
 
@@ -192,6 +195,25 @@ void GameTable::BuildGift()
     const backend::AppResources resources(engine.Services().files,
                                           std::filesystem::absolute(engine.AssetsFolder() / "Resources"));
     _gift->Initialize(resources.LoadText(GiftManager::GIFT_CONFIG_PATH));
+}
+
+/// The customization button lies in the bottom bar, within reach of a thumb.
+void GameTable::BuildCustomizationButton(engine::Node& buttons)
+{
+    auto& engine = _needs.engine;
+    auto& bar = ThemeBuilders::Place(buttons, "bottomBar", {0.5F, 0}, {1125, 220}, {0, 150});
+    auto& bridge = _needs.bridge;
+    shell::BuildCustomizationButton(
+        bar, _needs.theme, engine.GetTexts(),
+        {engine.GetTasks(), engine.Services().preferences, _needs.windows, _needs.input, &_audio,
+         [&bridge] { return bridge.RemoteConfig().Get("customizationButtonLabel", true); },
+         [this] { _offline.StopPhantomAnimation(); },
+         [this] {
+             game::AnalyticsParameters parameters;
+             if (const auto game = _manager->CurrentGame())
+                 game::GameInfoAnalyticExtensions::AddGameSourceParameters(*game, parameters);
+             _reports.PopupOpened("Customization", parameters, 0);
+         }});
 }
 
 void GameTable::BuildManager()

@@ -103,6 +103,7 @@ private:
     void BuildTopBar(engine::Node& topButtons);
     void BuildManager();
     void BuildGift();
+    void BuildCustomizationButton(engine::Node& buttons);
 
     Needs _needs;
     GameSettings& _switches;
