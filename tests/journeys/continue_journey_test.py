@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """A deal played through the driver by real taps and drags, left by quitting, and continued in a new run."""
 
 import json

@@ -53,8 +53,7 @@ def win_test_deal(drive):
         if state["view"] != "Game" or state["windows"]:
             return wait_for_window(drive, "WinWindow")
         piles = state["piles"]
-        tops =
-{f[-1][-1]: card(f[-1])[0] for f in (piles[f"f{i}"] for i in range(4)) if f}
+        tops = {f[-1][-1]: card(f[-1])[0] for f in (piles[f"f{i}"] for i in range(4)) if f}
         movable = [pile[-1] for name, pile in piles.items()
                    if name in ["waste"] + [f"c{i}" for i in range(7)] and pile and not pile[-1].startswith("-")
                    and card(pile[-1])[0] == tops.get(card(pile[-1])[1], 0) + 1]

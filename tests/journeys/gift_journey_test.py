@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Three won deals: the gift's panel counts them on the win window, and the third opens the reward window,
 whose box opens on a tap and whose gift is collected once."""
 

@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """A deal from its first move to the win window: played by real taps and drags, left for the menu, continued,
 finished by auto-solve, with its bonus, records, analytics and the result the backend receives."""
 
@@ -13,7 +13,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 
 SEED = 821
-#Moves that turn every column card of the seed up, from where auto - solve wins.
+# Moves that turn every column card of the seed up, from where auto-solve wins.
 LINE = ("9d>c4 2s>c3 12d>c5 10s>c2 1c>f0 9c>c4 13c>c0 6s>c5 S4 8s>c2 7d>c2 S 1d>f1 2d>f1 S2 1h>f2 S 1s>f3 "
         "2s>f3 3d>f1 9h>c1 3s>f3 12s>c5 11d>c5 13h>c2 5d>c2 12h>c5 8d>c4 13s>c6 10h>c5 4d>f1 8c>c1 5d>f1 "
         "6d>f1").split()
@@ -134,7 +134,7 @@ def main():
         assert won["windows"] == ["WinWindow"] and not won["locked"], won
         assert all(len(won["piles"].get(f"f{i}", [])) in (0, 13) for i in range(4)), won["piles"]
 
-#The last look at the running game : one card left to go, then the record is closed.
+        # The last look at the running game: one card left to go, then the record is closed.
         running = [answer for answer in second[5 + len(rest):-2] if answer.get("game")]
         last = running[-1]
         left = [(pile, cards) for pile, cards in last["piles"].items() if not pile.startswith("f") and cards]
@@ -143,7 +143,7 @@ def main():
         score, time = last["game"]["score"] + landed, last["game"]["time"]
         final = score + max(0, 2 * score - 10 * time)
 
-#The win window, the records and the analytics agree on the bonus.
+        # The win window, the records and the analytics agree on the bonus.
         assert text_of(nodes, "scoreText") == str(final), (text_of(nodes, "scoreText"), final)
         assert text_of(nodes, "bestScoreText") == str(final), nodes
         finished = events(log, "Game_Deal_Finished")
@@ -162,7 +162,7 @@ def main():
         assert preferences["deals_random_completed_counter"] == 1, preferences
         assert not (work / "data" / "Games" / "last_game.dat").exists(), "a won game leaves no saved game"
 
-#The backend got the result once and accepted it, so nothing stays queued.
+        # The backend got the result once and accepted it, so nothing stays queued.
         results = [body for host, path, body in Backend.received if path == "/v1/levels/completed"]
         assert len(results) == 1, Backend.received
         assert Backend.received[0][0].startswith("stats.localhost"), Backend.received[0]
