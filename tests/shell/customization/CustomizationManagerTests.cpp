@@ -66,6 +66,7 @@ TEST_F(Customization, StoredChoiceAndUnlockSurviveARestartAndOutweighTheConfig)
 
     EXPECT_EQ(customization.CardBackKey(), "BackGold");
     EXPECT_TRUE(customization.GetActiveCardBack()->metadata->acquired());
+    ASSERT_NE(customization.Back(), nullptr);
     EXPECT_EQ(customization.Back()->name, "Backs/BackGold");
 }
 
