@@ -99,4 +99,14 @@ public:
     }
 };
 
+struct CardFacesCustomizationContent;
+struct CardBackCustomizationContent;
+struct BackgroundCustomizationContent;
+struct CardsWinAnimationCustomizationContent;
+
+using CardFacesValidator = PresentValidator<CardFacesCustomizationContent>;
+using CardBackValidator = PresentValidator<CardBackCustomizationContent>;
+using BackgroundValidator = PresentValidator<BackgroundCustomizationContent>;
+using CardsWinAnimationValidator = PresentValidator<CardsWinAnimationCustomizationContent>;
+
 } // namespace shell

@@ -77,11 +77,10 @@ std::unique_ptr<IValidator<ContentPointer>> ValidatorOf(ContentType type)
 {
     switch (type)
     {
-    case ContentType::CardFaces: return std::make_unique<PresentValidator<CardFacesCustomizationContent>>();
-    case ContentType::CardBack: return std::make_unique<PresentValidator<CardBackCustomizationContent>>();
-    case ContentType::Background: return std::make_unique<PresentValidator<BackgroundCustomizationContent>>();
-    case ContentType::CardsWinAnimation:
-        return std::make_unique<PresentValidator<CardsWinAnimationCustomizationContent>>();
+    case ContentType::CardFaces: return std::make_unique<CardFacesValidator>();
+    case ContentType::CardBack: return std::make_unique<CardBackValidator>();
+    case ContentType::Background: return std::make_unique<BackgroundValidator>();
+    case ContentType::CardsWinAnimation: return std::make_unique<CardsWinAnimationValidator>();
     }
     return nullptr;
 }
