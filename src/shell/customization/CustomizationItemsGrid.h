@@ -19,9 +19,9 @@ struct CustomizationItemsGrid
 
     [[nodiscard]] static glm::vec2 PositionOf(std::size_t index)
     {
-        const auto column = static_cast<float>(index % ITEMS_IN_ROW);
-        const auto row = static_cast<float>(index / ITEMS_IN_ROW);
-        return {LEFT_X + OFFSET_X * column, -(TOP_Y + OFFSET_Y * row)};
+        const std::size_t row = index / ITEMS_IN_ROW; // whole rows above the item
+        const std::size_t column = index % ITEMS_IN_ROW;
+        return {LEFT_X + OFFSET_X * static_cast<float>(column), -(TOP_Y + OFFSET_Y * static_cast<float>(row))};
     }
 
     [[nodiscard]] static float ContentHeight(std::size_t count)

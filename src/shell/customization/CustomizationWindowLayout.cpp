@@ -128,9 +128,8 @@ void Build(engine::Node& root, ThemeBuilders& theme, engine::Localization& texts
         dynamic_cast<CustomizationPageView*>(views[i])->GetNode().SetActive(false); // the first page shows first
     auto& done = theme.GoldButton(ThemeBuilders::Place(root, "donePlace", {0.5F, 0}, {560, 132}, {0, 110}),
                                   "doneButton", texts.Get("ui.customization.buttons.done"), 560);
-    root.AddComponent<CustomizationWindow>(
-        needs,
-        CustomizationWindow::Parts{canvas, group, *done.GetNode().GetComponent<engine::Button>(), tabBar, views});
+    root.AddComponent<CustomizationWindow>(needs,
+                                           CustomizationWindow::Parts{canvas, group, done.Button(), tabBar, views});
 }
 
 } // namespace

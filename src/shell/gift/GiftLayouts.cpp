@@ -149,9 +149,8 @@ void BuildRewardWindow(engine::Node& root, ThemeBuilders& theme, const GiftRewar
     std::vector icons{theme.Picture(iconStore, "Gift/RewardHint").GetSprite()};
     iconStore.SetActive(false);
     auto spawn = [&theme, icons](engine::Node& into) -> GiftRewardView& { return RewardView(into, theme, icons); };
-    GiftRewardWindow::Parts parts{canvas,      group,   light, holder,
-                                  enumeration, giftBox, tap,   *collect.GetNode().GetComponent<engine::Button>(),
-                                  animator,    spawn};
+    GiftRewardWindow::Parts parts{canvas,           group,    light, holder, enumeration, giftBox, tap,
+                                  collect.Button(), animator, spawn};
     root.AddComponent<GiftRewardWindow>(needs, parts);
 }
 

@@ -93,20 +93,8 @@ void Build(engine::Node& root, ThemeBuilders& theme, engine::Localization& texts
     footer.SetWrap(true);
     footer.SetLineSpacing(theme.Styles().bodyLineHeight);
     auto& done = theme.GoldButton(window.actions, "doneButton", text("ui.settings.buttons.done"), 560);
-    SettingsWindow::Parts parts{canvas,
-                                background,
-                                window.panel,
-                                rows,
-                                *done.GetNode().GetComponent<engine::Button>(),
-                                help,
-                                privacy,
-                                eula,
-                                consent,
-                                howToPlay,
-                                soundToggle,
-                                musicToggle,
-                                vibrationToggle,
-                                footer};
+    SettingsWindow::Parts parts{canvas,  background, window.panel, rows,        done.Button(),   help,  privacy, eula,
+                                consent, howToPlay,  soundToggle,  musicToggle, vibrationToggle, footer};
     root.AddComponent<SettingsWindow>(std::move(needs), parts);
 }
 
