@@ -10,3 +10,9 @@ if(QUORENDIL_SANITIZE)
     add_compile_options(-fsanitize=${sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${sanitizers})
 endif()
+
+# The fuzz targets steer by the coverage of the readers they feed, so all the code is instrumented for it;
+# only the targets themselves link libFuzzer's driver.
+if(QUORENDIL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -14,13 +14,14 @@ int main(int argc, char** argv)
         return app::Finish(*exit);
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy"); // no sound from a game that nobody watches
     curl_global_init(CURL_GLOBAL_DEFAULT);
+    int code = 0;
     {
         platform::desktop::ConsoleLogSink sink(app::DebugLogWanted() ? engine::LogLevel::Debug
                                                                      : engine::LogLevel::Info);
         app::Driver driver(std::get<app::Startup>(checked), sink);
-        driver.Run(std::cin, std::cout);
+        code = driver.Run(std::cin, std::cout);
     }
     curl_global_cleanup();
     SDL_Quit();
-    return 0;
+    return code;
 }

@@ -1,29 +1,15 @@
 #pragma once
 
-#include "app/DesktopServices.h"
-#include "app/DriverClock.h"
-#include "app/OffscreenScreen.h"
-#include "app/ScriptedEvents.h"
+#include "app/GameRun.h"
 #include "app/Startup.h"
-#include "engine/core/Engine.h"
-#include "shell/table/TableQuery.h"
 
 #include <nlohmann/json.hpp>
 
 #include <functional>
 #include <iosfwd>
-#include <memory>
-#include <optional>
-
-namespace shell
-{
-class ProjectInstaller;
-}
 
 namespace app
 {
-
-class NodeQuery;
 
 /// Runs the whole game without a display on a hand-turned clock, one command at a time: the driver program
 /// reads them from its input, the journey tests call `Execute`. Every answer holds "ok", "ms" and, on a
@@ -32,15 +18,13 @@ class Driver
 {
 public:
     Driver(const Startup& startup, engine::ILogSink& sink);
-    ~Driver();
-    Driver(const Driver&) = delete;
-    Driver& operator=(const Driver&) = delete;
 
     [[nodiscard]] nlohmann::ordered_json Execute(std::string_view line);
-    /// Answers each line of `input` with "= " and the answer; at the end of the input the game quits.
-    void Run(std::istream& input, std::ostream& output);
+    /// Answers each line of `input` with "= " and the answer; at the end of the input, or once a monkey has found
+    /// a fault, the game quits. Answers the exit code: 1 after a monkey's fault, else 0.
+    int Run(std::istream& input, std::ostream& output);
 
-    [[nodiscard]] engine::Engine& GetEngine() { return *_engine; }
+    [[nodiscard]] engine::Engine& GetEngine() { return _run.Game().GetEngine(); }
 
 private:
     using Answer = nlohmann::ordered_json;
@@ -58,21 +42,14 @@ private:
     Answer Nodes(std::string_view rest);
     Answer State(std::string_view rest);
     Answer Shot(std::string_view rest);
+    Answer Monkey(std::string_view rest);
     Answer Switch(std::string_view rest, const std::string& command, const std::function<void(bool)>& turn);
-    void RunFrame();
-    void RunFrames(int count);
-    [[nodiscard]] std::optional<glm::vec2> Target(std::string_view target) const;
-    /// The card table of the loaded game scene, read through `query`; none before it loads.
-    [[nodiscard]] std::optional<shell::TableQuery> Table(const NodeQuery& query) const;
-    [[nodiscard]] bool OnScreen(glm::vec2 point) const;
+    /// `X,Y`, or what the game names a card, a pile or a node; none if it is not on screen.
+    [[nodiscard]] std::optional<glm::vec2> Target(std::string_view target);
+    [[nodiscard]] DrivenGame& Game() { return _run.Game(); }
 
-    engine::Log _log;
-    std::unique_ptr<OffscreenScreen> _screen;
-    DesktopServices _desktop;
-    DriverClock _clock;
-    ScriptedEvents _events;
-    std::unique_ptr<engine::Engine> _engine;
-    std::unique_ptr<shell::ProjectInstaller> _shell; // the game on the engine; goes after the engine has quit
+    GameRun _run;
+    bool _monkeyFailed = false;
 };
 
 } // namespace app

@@ -10,7 +10,9 @@ namespace app
 class DriverClock final : public engine::IClock
 {
 public:
-    explicit DriverClock(engine::DateTime startUtc) : _start(startUtc) {}
+    static constexpr std::uint64_t FirstSeed = 0x51ed2701;
+
+    explicit DriverClock(engine::DateTime startUtc, std::uint64_t seeds = FirstSeed) : _start(startUtc), _seed(seeds) {}
 
     void Advance(double seconds) { _elapsed += seconds; }
 
@@ -22,7 +24,7 @@ public:
 private:
     engine::DateTime _start;
     double _elapsed = 0;
-    std::uint64_t _seed = 0x51ed2701;
+    std::uint64_t _seed;
 };
 
 } // namespace app

@@ -45,7 +45,7 @@ def main():
         shot = work / "menu.png"
         commands = ["settle", "nodes", "tap levelInput", "tap 5000,5000", "tap nowhereButton", "drag 100,100 900,900",
                     "type hello", "wait 1.5", "focus off", "focus on", "pause on", "pause off", "state",
-                    f"shot {shot}", "frobnicate", "wait soon", "back", "settle"]
+                    f"shot {shot}", "frobnicate", "wait soon", "monkey soon", "back", "settle"]
         result, answers = drive(program, work, commands, "--now", "2026-03-28T09:00:00")
         check.that(result.returncode == 0, f"exit code {result.returncode}: {result.stderr}")
         check.that(len(answers) == len(commands) - 1, f"{len(answers)} answers to {len(commands)} commands, the last after quitting")
@@ -57,7 +57,7 @@ def main():
         for command in ("settle", "tap levelInput", "drag 100,100 900,900", "type hello", "wait 1.5", "focus off",
                         "pause on", f"shot {shot}", "back"):
             check.that(by_command[command]["ok"], f"{command} failed: {by_command[command]}")
-        for command in ("tap 5000,5000", "tap nowhereButton", "frobnicate", "wait soon"):
+        for command in ("tap 5000,5000", "tap nowhereButton", "frobnicate", "wait soon", "monkey soon"):
             check.that(not by_command[command]["ok"], f"{command} did not fail")
         check.that("not on screen" in by_command["tap 5000,5000"].get("error", ""), "off-screen tap error")
         nodes = by_command["nodes"]["nodes"]

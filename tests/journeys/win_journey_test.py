@@ -122,6 +122,7 @@ def main():
         assert before_leaving["game"]["steps"] > 0, before_leaving["game"]
         assert menu["view"] == "MainMenu" and menu["game"] is None, menu
         assert len(events(log, "Game_Deal_Started")) == 1, events(log, "Game_Deal_Started")
+        assert len(events(log, "Tutorial_Skipped")) == 1, "a first launch without the onboarding skips the tutorial"
 
         rest = play(LINE[LEAVE_AFTER:])
         second, log = drive(program, work, [
@@ -150,6 +151,7 @@ def main():
         assert len(finished) == 1, finished
         assert finished[0]["Score"] == final and finished[0]["Spent_Time"] == time, finished
         assert str(finished[0]["Game_ID"]) == str(SEED) and finished[0]["Game_Result"] == "Victory", finished
+        assert events(log, "Tutorial_Skipped") == [], "the tutorial is skipped once"
         started = events(log, "Game_Deal_Started")
         assert len(started) == 1 and started[0]["Is_Continued"] is True, started
         [complete] = kept_calls(log, "Game.ReportComplete")  # the session of this run: from the continue on
@@ -158,7 +160,7 @@ def main():
 
         preferences = json.loads((work / "data" / "preferences.json").read_text())
         assert preferences["stats_best_score"] == final and preferences["stats_best_time"] == time, preferences
-        assert preferences["deals_completed_counter"] == 1, preferences
+        assert preferences["deals_completed_counter"] == 1 and preferences["tutorial_completed"], preferences
         assert preferences["deals_random_completed_counter"] == 1, preferences
         assert not (work / "data" / "Games" / "last_game.dat").exists(), "a won game leaves no saved game"
 

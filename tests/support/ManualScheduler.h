@@ -36,6 +36,7 @@ public:
     {
         _timers.push_back({_time + seconds, std::move(then)});
     }
+    void Poll(double seconds, std::function<void()> then) override { Delay(seconds, std::move(then)); }
     void DelayUnscaled(double seconds, std::function<void()> then) override { Delay(seconds, std::move(then)); }
     void OnWorker(std::function<void()> work, std::function<void()> then) override
     {

@@ -16,7 +16,7 @@ void InternetConnection::Initialize()
 void InternetConnection::UpdateConnection()
 {
     SetInternetConnection(_reachability->Current() != engine::Reachability::NotReachable);
-    _scheduler->Delay(1.0, [this, alive = std::weak_ptr(_alive)] {
+    _scheduler->Poll(1.0, [this, alive = std::weak_ptr(_alive)] {
         if (!alive.expired())
             UpdateConnection();
     });

@@ -21,11 +21,15 @@ public:
 
     void Delay(double seconds, std::function<void()> then) override
     {
-        _tasks->Forget(After(*_tasks, seconds, true, std::move(then)));
+        _tasks->Forget(After(_tasks->Delay(seconds), std::move(then)));
+    }
+    void Poll(double seconds, std::function<void()> then) override
+    {
+        _tasks->Forget(After(_tasks->PollDelay(seconds), std::move(then)));
     }
     void DelayUnscaled(double seconds, std::function<void()> then) override
     {
-        _tasks->Forget(After(*_tasks, seconds, false, std::move(then)));
+        _tasks->Forget(After(_tasks->DelayUnscaled(seconds), std::move(then)));
     }
     void OnWorker(std::function<void()> work, std::function<void()> then) override
     {
@@ -46,9 +50,9 @@ public:
     [[nodiscard]] std::string NewGuid() override { return _guids->Next().ToString(); }
 
 private:
-    static engine::Task<> After(engine::Tasks& tasks, double seconds, bool scaled, std::function<void()> then)
+    static engine::Task<> After(engine::Task<> delay, std::function<void()> then)
     {
-        co_await (scaled ? tasks.Delay(seconds) : tasks.DelayUnscaled(seconds));
+        co_await delay;
         then();
     }
     static engine::Task<> Away(engine::Tasks& tasks, std::function<void()> work, std::function<void()> then)

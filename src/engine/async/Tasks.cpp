@@ -115,6 +115,13 @@ Task<> Tasks::DelayUnscaled(double seconds, CancellationToken token)
     return Wait(WaitCondition(WaitCondition::Kind::UnscaledTime, _now.unscaledTime + seconds), std::move(token));
 }
 
+Task<> Tasks::PollDelay(double seconds, CancellationToken token)
+{
+    WaitCondition condition(WaitCondition::Kind::Time, _now.time + seconds);
+    condition.background = true;
+    return Wait(std::move(condition), std::move(token));
+}
+
 Task<> Tasks::DelayFrames(int frames, CancellationToken token)
 {
     return Wait(WaitCondition(WaitCondition::Kind::Frame, static_cast<double>(_now.frameCount + frames)),
@@ -186,6 +193,12 @@ std::size_t Tasks::Pending() const
     const auto waits = std::ranges::count_if(_waiting, [](const auto* wait) { return wait != nullptr; });
     const auto running = std::ranges::count_if(_adopted, [](const auto& task) { return !task.IsDone(); });
     return static_cast<std::size_t>(waits + running);
+}
+
+std::size_t Tasks::Waiting(bool polls) const
+{
+    return static_cast<std::size_t>(std::ranges::count_if(
+        _waiting, [polls](const auto* wait) { return wait && (polls || !wait->_condition.background); }));
 }
 
 void Tasks::ResumeIfDue(std::size_t index, const FrameTime& frame)

@@ -42,6 +42,7 @@ struct WaitCondition
     Kind kind;
     double due;
     std::function<bool()> predicate;
+    bool background = false; // a poll that repeats for the whole run
 };
 
 /// Awaits a condition checked once a frame in `Tasks::ResumeDue`, or the cancellation of its token.
@@ -118,6 +119,9 @@ public:
     Task<> Yield(CancellationToken token = {});
     Task<> Delay(double seconds, CancellationToken token = {});
     Task<> DelayUnscaled(double seconds, CancellationToken token = {});
+    /// A delay for a poll that repeats for the whole run: whoever waits for the game to come to rest does not
+    /// wait for it (`Waiting`).
+    Task<> PollDelay(double seconds, CancellationToken token = {});
     Task<> DelayFrames(int frames, CancellationToken token = {});
     /// Checks at once and then once a frame.
     Task<> WaitUntil(std::function<bool()> condition, CancellationToken token = {});
@@ -148,6 +152,8 @@ public:
     bool WaitForJobs(std::chrono::duration<double> limit);
     /// Tasks waiting on a frame condition, and adopted tasks still running.
     [[nodiscard]] std::size_t Pending() const;
+    /// Tasks waiting on a frame condition (a delay, a frame count, a predicate); polls only when asked.
+    [[nodiscard]] std::size_t Waiting(bool polls = false) const;
 
 private:
     friend class detail::FrameWait;

@@ -60,7 +60,7 @@ bool Engine::Frame()
     _tweens.Update(_time);
     _scenes.Layout(_services.screen.Size());
     _services.notifications.Update(_services.clock.UtcNow().ToSysTime());
-    const bool drew = _canvasRenderer.Draw(_services.renderer);
+    const bool drew = _drawing && _canvasRenderer.Draw(_services.renderer);
     if (drew)
         ++_framesDrawn;
     _services.preferences.Flush();

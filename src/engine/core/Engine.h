@@ -51,6 +51,9 @@ public:
     void SetTimeScale(float scale) { _time.timeScale = scale; }
     /// Draws the next frame even when nothing visible changed (the window lost its picture).
     void Redraw() { _canvasRenderer.Invalidate(); }
+    /// While off, frames draw nothing; the next frame with drawing on shows whatever changed meanwhile. For a
+    /// driver that plays fast and looks seldom.
+    void SetDrawing(bool drawing) { _drawing = drawing; }
     [[nodiscard]] Application& App() { return _application; }
     [[nodiscard]] Tasks& GetTasks() { return _tasks; }
     [[nodiscard]] Tweens& GetTweens() { return _tweens; }
@@ -87,6 +90,7 @@ private:
     CanvasRenderer _canvasRenderer;
     std::int64_t _framesDrawn = 0;
     bool _shutDown = false;
+    bool _drawing = true;
 };
 
 } // namespace engine

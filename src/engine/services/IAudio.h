@@ -38,7 +38,8 @@ class IAudio
 public:
     virtual ~IAudio() = default;
 
-    /// A clip of the assets folder's "Sounds" by name without extension; null when there is none.
+    /// A clip of the assets folder's "Sounds" by name without extension; null when there is none. Safe to call
+    /// from a worker thread, so that decoding can hide behind the splash.
     [[nodiscard]] virtual std::shared_ptr<IAudioClip> LoadClip(const std::string& name) = 0;
     [[nodiscard]] virtual std::unique_ptr<IAudioSource> CreateSource() = 0;
 };

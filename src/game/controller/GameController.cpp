@@ -29,6 +29,7 @@
 #include "game/model/PlayingCard.h"
 #include "game/model/PoolPile.h"
 #include "game/model/SuitPile.h"
+#include "game/search/HintFinder.h"
 #include "game/search/Searcher.h"
 #include "game/statistics/GameStatistics.h"
 
@@ -262,13 +263,19 @@ void GameController::OnDeckResetCards()
 
 void GameController::OnStep()
 {
+    CloseStep(true);
+}
+
+// An undo closes a step too, but the tutorial's script does not move on while the table goes back.
+void GameController::CloseStep(bool forward)
+{
     _links.boosters.StopPhantomAnimation();
     const auto game = CurrentGame();
     if (game)
         game->AddStep(1);
     SaveClassicGame();
     DoActionForEachPlayingCard([](PlayingCard& card) { card.StopHighlight(); });
-    if (_tutorialMode)
+    if (_tutorialMode && forward)
         _tutorialMode->StepDone();
     auto step = _links.step.Take();
     if (step.hasMovedCards)
@@ -295,7 +302,7 @@ void GameController::UndoGameStep(const GameStep& gameStep)
     if (current->Kind() == PileKind::Waste)
         current->MoveCardsToRightPositions(3);
     _links.mover.MoveCardsToEndPosition(*gameStep.oldCardContainer, gameStep.movedCards, 2);
-    OnStep();
+    CloseStep(false);
 }
 
 bool GameController::RequestUndo()
@@ -525,6 +532,42 @@ std::vector<PlayingCard*> GameController::GetCardsThatWillMove(int suitIndex, in
             return {suitPile->Top()};
     throw std::runtime_error(fmt::format("Not found card by card info {}-{}.\nCard in byte = {}.", NameOf(wanted.suit),
                                          rank, DeckHelper::CardToByte(suitIndex, rank)));
+}
+
+engine::Task<FoundMove> GameController::FindMove()
+{
+    const auto game = CurrentGame();
+    if (!game || !game->searcher)
+        co_return FoundMove{};
+    const auto hint = co_await HintFinder::FindMove(game->searcher, Snapshot());
+    if (!hint.found)
+        co_return FoundMove{};
+    FoundMove move{true, {}, &PileOf(hint.from), &PileOf(hint.to)};
+    for (const auto& card : hint.cards)
+        move.cards.push_back(CardIn(*move.from, card));
+    co_return move;
+}
+
+ICardContainer& GameController::PileOf(PileRef pile) const
+{
+    switch (pile.kind)
+    {
+    case PileKind::Stock: return _piles.deckOfCards;
+    case PileKind::Waste: return _piles.poolPile;
+    case PileKind::Foundation: return *_piles.suitPiles.at(static_cast<std::size_t>(pile.index));
+    case PileKind::Column:
+    case PileKind::None: break;
+    }
+    return *_piles.cardStacks.at(static_cast<std::size_t>(pile.index));
+}
+
+PlayingCard* GameController::CardIn(ICardContainer& pile, Card card)
+{
+    const auto& cards = pile.PlayingCards();
+    const auto found = std::ranges::find_if(cards, [card](const PlayingCard* each) { return each->GetCard() == card; });
+    if (found == cards.end())
+        throw std::runtime_error(fmt::format("The hint's card {} is not in its pile.", card.GetShortSpriteName()));
+    return *found;
 }
 
 TableSnapshot GameController::Snapshot() const

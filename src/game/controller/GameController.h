@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/controller/ScorePlacement.h"
 #include "game/controller/TablePiles.h"
 #include "game/model/TableSnapshot.h"
+#include "game/search/PileRef.h"
 
 #include <cstdint>
 #include <memory>
@@ -67,6 +69,16 @@ struct GameControllerLinks
     CardMover& mover;
     CurrentGameStep& step;
     AutoSolveController& autoSolve;
+};
+
+/// The hint on the live table: the cards to move, from and to which pile. Turning the stock is no cards,
+/// from the waste to the stock.
+struct FoundMove
+{
+    bool found = false;
+    std::vector<PlayingCard*> cards;
+    ICardContainer* from = nullptr;
+    ICardContainer* to = nullptr;
 };
 
 /// The table's front door: it lays a deal or a saved position into the piles, starts play, performs and
@@ -139,6 +151,12 @@ public:
     void OnGameInfoChanged(GameInfo& gameInfo);
     void OnGameTimeChanged(std::int32_t gameTime);
 
+    // Hints.
+    /// Searches the running game's positions and picks the hint; not found when no move is known to help.
+    /// Fails with `engine::Canceled` when the game's search is disposed meanwhile.
+    engine::Task<FoundMove> FindMove();
+    [[nodiscard]] ICardContainer& PileOf(PileRef pile) const;
+
     // Auto-solve.
     /// Every column card is face up.
     [[nodiscard]] bool CheckAutoSolve() const;
@@ -165,6 +183,7 @@ protected:
 
 private:
     void OnStartPlaying();
+    void CloseStep(bool forward);
     void OnCardMove(ICardContainer& from, std::span<PlayingCard* const> moveCards, ICardContainer& to);
     void Refuse(std::span<PlayingCard* const> cards, bool byClick);
     void OnStackOpenCard(PlayingCard& card);
@@ -172,6 +191,8 @@ private:
     void OnEndAnimationStep();
     [[nodiscard]] ICardContainer* FindTarget(std::span<PlayingCard* const> moveCards) const;
     [[nodiscard]] bool AllFoundationsFull() const;
+    /// Throws `std::runtime_error` when the pile does not hold the card.
+    static PlayingCard* CardIn(ICardContainer& pile, Card card);
 
     TablePiles _piles;
     GameControllerLinks _links;

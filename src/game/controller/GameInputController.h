@@ -61,6 +61,8 @@ public:
     engine::Event<PlayingCard&, std::vector<PlayingCard*>&, ICardContainer*> OnCardDragged;
 
     [[nodiscard]] const TouchData& Touch() const { return _touchData; }
+    /// Ends a touch that is held while something else takes over the table: a lifted run goes back.
+    void StopTouchOutside() { StopTouch(); }
 
 protected:
     void Start() override;

@@ -17,6 +17,7 @@ public:
     {
         NoDefaults = 0,
         Source = 1,
+        SessionNumber = 128,
     };
 
     virtual ~IGameAnalytics() = default;

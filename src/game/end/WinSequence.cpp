@@ -98,10 +98,10 @@ engine::Task<> WinSequence::ShowWinWindow(std::shared_ptr<GameInfo> game, Analyt
 
 void WinSequence::UpdateDayData(const GameInfo& gameInfo)
 {
-    const auto date = engine::DateTime::Parse(gameInfo.dailyData.date, "yyyy-MM-dd");
+    const auto date = Daily::ParseDate(gameInfo.dailyData.date);
     if (!date)
         return;
-    const auto day = date->Date();
+    const auto day = *date;
     if (_links.calendar.IsDayCompleted(day))
         return;
     _links.statistics.UpdateTrophiesCounters(day, _links.calendar.SetCompletedDay(day));

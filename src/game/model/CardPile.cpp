@@ -19,6 +19,11 @@ glm::vec3 CardPile::GetNextCardPosition()
     return Rect().Position();
 }
 
+glm::vec3 CardPile::CardPlace(std::size_t)
+{
+    return Rect().Position();
+}
+
 void CardPile::SetActiveHighlight(bool active)
 {
     if (_highlight.Shown() == active)

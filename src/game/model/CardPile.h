@@ -32,6 +32,8 @@ public:
     void OnCutCardsEvent() override { CardContainerEventBase::OnCutCardsEvent(); }
     void OnAddCardsEvent() override { CardContainerEventBase::OnAddCardsEvent(); }
     [[nodiscard]] glm::vec3 GetNextCardPosition() override;
+    /// The pile's own place, as the foundations and the stock lay out.
+    [[nodiscard]] glm::vec3 CardPlace(std::size_t index) override;
     /// Nothing when the highlight already shows as asked.
     void SetActiveHighlight(bool active) override;
 

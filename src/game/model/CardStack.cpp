@@ -50,21 +50,21 @@ void CardStack::TurnUpTop(PlayingCard& card)
 engine::Sequence CardStack::MoveCardsToRightPositions(float multiplySpeed)
 {
     auto sequence = _tweens.NewSequence().SetEase(engine::Ease::OutCubic);
-    glm::vec3 place = Rect().Position();
-    const float scale = Rect().WorldScale().y;
-    for (auto* card : _cards)
-    {
-        sequence.Join(MoveCard(*card, place, MoveDuration / multiplySpeed));
-        place.y -= scale * Step(*card);
-    }
+    for (std::size_t i = 0; i < _cards.size(); ++i)
+        sequence.Join(MoveCard(*_cards[i], CardPlace(i), MoveDuration / multiplySpeed));
     return sequence;
 }
 
 glm::vec3 CardStack::GetNextCardPosition()
 {
+    return CardPlace(_cards.size());
+}
+
+glm::vec3 CardStack::CardPlace(std::size_t index)
+{
     glm::vec3 place = Rect().Position();
-    for (const auto* card : _cards)
-        place.y -= Rect().WorldScale().y * Step(*card);
+    for (std::size_t i = 0; i < index && i < _cards.size(); ++i)
+        place.y -= Rect().WorldScale().y * Step(*_cards[i]);
     return place;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace game
 {
@@ -13,6 +16,10 @@ struct Daily
     std::string id;
     std::string date;
     std::int32_t dealId = 0;
+
+    /// The one reading of a daily's date, for the backend's list and for the won day alike: exactly
+    /// "yyyy-MM-dd" of a real day, else nothing.
+    [[nodiscard]] static std::optional<std::chrono::year_month_day> ParseDate(std::string_view text);
 
     friend bool operator==(const Daily&, const Daily&) = default;
 };

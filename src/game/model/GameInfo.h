@@ -15,6 +15,7 @@ namespace game
 {
 
 class Searcher;
+class TutorialEventData;
 struct GameInfoData;
 
 /// The running game's record. The game manager makes one per game and shares it; a flow that needs it after
@@ -65,6 +66,7 @@ public:
     std::shared_ptr<DailyGameContext> dailyGameContext;
     double timeFull = 0; // play time with fractions
     std::shared_ptr<Searcher> searcher;
+    std::shared_ptr<TutorialEventData> tutorialEventData; // a tutorial game's progress, else null
     GameStartType gameStartType = GameStartType::Start;
 
 private:

@@ -37,6 +37,8 @@ public:
     virtual engine::Sequence MoveCardsToRightPositions(float multiplySpeed) = 0;
     /// Where a card added on top would lie, in world space.
     [[nodiscard]] virtual glm::vec3 GetNextCardPosition() = 0;
+    /// Where the card at `index` of the list lies once the layout has settled, in world space.
+    [[nodiscard]] virtual glm::vec3 CardPlace(std::size_t index) = 0;
     virtual void SetActiveHighlight(bool active) = 0;
     [[nodiscard]] virtual PileKind Kind() const = 0;
 };

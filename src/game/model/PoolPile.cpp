@@ -30,16 +30,13 @@ engine::Sequence PoolPile::MoveCardsToRightPositions(float multiplySpeed)
 {
     _moveTween.Kill();
     const double duration = _movingCardsAnimationDuration / multiplySpeed;
-    const float step = -OFFSET_OF_VISIBLE_CARDS * Rect().WorldScale().x;
     auto sequence = _tweens.NewSequence().SetEase(engine::Ease::OutCubic);
-    const auto count = static_cast<int>(_cards.size());
-    for (int i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < _cards.size(); ++i)
     {
-        auto& card = *_cards[static_cast<std::size_t>(i)];
+        auto& card = *_cards[i];
         card.KillMoveTweens();
         card.SetInteractable(false);
-        const int above = std::min(count - 1 - i, VISIBLE_CARDS_UNDER_TOP_CARD_COUNT);
-        sequence.Join(MoveCard(card, Rect().Position() + glm::vec3(static_cast<float>(above) * step, 0, 0), duration))
+        sequence.Join(MoveCard(card, CardPlace(i), duration))
             .Join(engine::Scale(_tweens, card.CardTransform(), 1.0F, duration).SetEase(engine::Ease::Linear));
     }
     // The callback asks for the top card when it fires: the waste may have changed, or emptied, meanwhile.
@@ -48,6 +45,14 @@ engine::Sequence PoolPile::MoveCardsToRightPositions(float multiplySpeed)
     }));
     _moveTween = sequence.SetTarget(Watch());
     return sequence;
+}
+
+glm::vec3 PoolPile::CardPlace(std::size_t index)
+{
+    const auto above = std::min(_cards.size() - std::min(index + 1, _cards.size()),
+                                static_cast<std::size_t>(VISIBLE_CARDS_UNDER_TOP_CARD_COUNT));
+    const float step = -OFFSET_OF_VISIBLE_CARDS * Rect().WorldScale().x;
+    return Rect().Position() + glm::vec3(static_cast<float>(above) * step, 0, 0);
 }
 
 void PoolPile::EnableTopCard()

@@ -23,6 +23,8 @@ public:
     /// Replaces the running layout; the top card is enabled late, whichever card is on top by then.
     engine::Sequence MoveCardsToRightPositions(float multiplySpeed) override;
     [[nodiscard]] PileKind Kind() const override { return PileKind::Waste; }
+    /// The top card at the waste's place, the two under it fanned to its left.
+    [[nodiscard]] glm::vec3 CardPlace(std::size_t index) override;
 
     /// Stops the running layout, as when the waste is turned back into the stock.
     void KillMoveTween() { _moveTween.Kill(); }

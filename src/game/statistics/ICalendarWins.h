@@ -13,8 +13,8 @@ public:
     virtual ~ICalendarWins() = default;
     /// The first month the calendar lets the player open.
     [[nodiscard]] virtual std::chrono::year_month FirstAvailableMonth() const = 0;
-    /// The days won in the month; nothing when the month has no record.
-    [[nodiscard]] virtual std::optional<int> CompletedDays(std::chrono::year_month month) const = 0;
+    /// The days won in the month; nothing when the month has no record. Looking may load the month's record.
+    [[nodiscard]] virtual std::optional<int> CompletedDays(std::chrono::year_month month) = 0;
 };
 
 } // namespace game

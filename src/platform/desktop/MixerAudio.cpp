@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace platform::desktop
 {
@@ -34,6 +35,24 @@ public:
 private:
     Mix_Chunk* _chunk;
 };
+
+/// The mixer's loader keeps the whole buffer of its conversion, several times the size of the sound once it
+/// is resampled to stereo; a copy of just the sound keeps the memory to what is heard.
+Mix_Chunk* Trimmed(Mix_Chunk* loaded)
+{
+    auto* bytes = static_cast<Uint8*>(SDL_malloc(loaded->alen));
+    auto* chunk = bytes ? Mix_QuickLoad_RAW(bytes, loaded->alen) : nullptr;
+    if (!chunk)
+    {
+        SDL_free(bytes);
+        return loaded;
+    }
+    std::memcpy(bytes, loaded->abuf, loaded->alen);
+    chunk->allocated = 1; // freeing the chunk frees its bytes
+    chunk->volume = loaded->volume;
+    Mix_FreeChunk(loaded);
+    return chunk;
+}
 
 /// Channel `first` plays the clip; the group tagged `first` holds the one-shot channels after it.
 class MixerSource final : public engine::IAudioSource
@@ -149,7 +168,7 @@ std::shared_ptr<engine::IAudioClip> MixerAudio::LoadClip(const std::string& name
         return nullptr;
     for (const char* extension : {".ogg", ".wav"})
         if (auto* chunk = Mix_LoadWAV((_assets / "Sounds" / (name + extension)).c_str()))
-            return std::make_shared<MixerClip>(chunk);
+            return std::make_shared<MixerClip>(Trimmed(chunk));
     return nullptr;
 }
 

@@ -24,8 +24,8 @@ namespace shell
 void RegisterCustomizationWindowLayout(engine::Scenes& scenes, foundation::ThemeBuilders& theme,
                                        engine::Localization& texts, std::function<CustomizationWindow::Needs()> needs);
 
-/// The table's customization button with its "new" mark, in the bottom bar within reach of a thumb.
-CustomizationButtonMark& BuildCustomizationButton(engine::Node& bottomBar, foundation::ThemeBuilders& theme,
+/// The table's customization button with its "new" mark, built into its `place` in the bottom bar.
+CustomizationButtonMark& BuildCustomizationButton(engine::Node& place, foundation::ThemeBuilders& theme,
                                                   engine::Localization& texts, CustomizationButtonMark::Needs needs);
 
 } // namespace shell

@@ -141,10 +141,9 @@ void RegisterCustomizationWindowLayout(engine::Scenes& scenes, ThemeBuilders& th
                             [&theme, &texts, needs](engine::Node& root) { Build(root, theme, texts, needs()); });
 }
 
-CustomizationButtonMark& BuildCustomizationButton(engine::Node& bottomBar, ThemeBuilders& theme,
+CustomizationButtonMark& BuildCustomizationButton(engine::Node& place, ThemeBuilders& theme,
                                                   engine::Localization& texts, CustomizationButtonMark::Needs needs)
 {
-    auto& place = ThemeBuilders::Place(bottomBar, "customizationPlace", {0.9F, 0.5F}, {150, 190});
     auto parts = theme.RoundButton(place, "customizationButton", "Icons/Customize",
                                    texts.Get("ui.game_screen.buttons.customize"));
     auto& mark = ThemeBuilders::Place(parts.button.GetNode(), "mark", {1, 1}, {80, 48}, {-10, -6});

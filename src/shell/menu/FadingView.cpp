@@ -37,8 +37,8 @@ engine::Task<> FadingView::AfterFadeOut()
 engine::Task<> FadingView::FadeTo(float alpha)
 {
     auto fade = _tweens.NewSequence();
-    fade.Append(engine::Fade(_tweens, _groups.canvasGroup, alpha, FadingDuration));
-    fade.Join(engine::Fade(_tweens, _groups.topButtonsGroup, alpha, FadingDuration));
+    fade.Append(engine::Fade(_tweens, _groups.canvasGroup, alpha, FADING_DURATION));
+    fade.Join(engine::Fade(_tweens, _groups.topButtonsGroup, alpha, FADING_DURATION));
     fade.SetTarget(GetNode().Watch());
     co_await fade;
 }

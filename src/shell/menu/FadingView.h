@@ -17,7 +17,7 @@ namespace shell
 class FadingView : public foundation::ViewBase
 {
 public:
-    static constexpr double FadingDuration = 0.3;
+    static constexpr double FADING_DURATION = 0.3;
 
     struct Groups
     {

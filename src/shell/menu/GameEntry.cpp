@@ -89,6 +89,20 @@ void GameEntry::StartSeed(std::int32_t seed)
         _manager.StartNewGame(seed);
 }
 
+void GameEntry::PrepareDaily(game::Daily daily, game::DailyGameContext context, game::GameStartType startType)
+{
+    const auto seed = daily.dealId;
+    _manager.InitializeGameInfo(game::GameSource::daily, seed, std::move(daily));
+    auto game = _manager.CurrentGame();
+    game->dailyGameContext = std::make_shared<game::DailyGameContext>(context);
+    game->gameStartType = startType;
+}
+
+void GameEntry::StartDaily(std::int32_t seed)
+{
+    _manager.StartNewGame(seed);
+}
+
 void GameEntry::SetTutorialShowed()
 {
     _statistics.TutorialShowed.Set(true);

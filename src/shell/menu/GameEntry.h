@@ -35,6 +35,8 @@ public:
     void StartSavedGame() override;
     void PrepareSeed(std::int32_t seed) override;
     void StartSeed(std::int32_t seed) override;
+    void PrepareDaily(game::Daily daily, game::DailyGameContext context, game::GameStartType startType) override;
+    void StartDaily(std::int32_t seed) override;
     void SetTutorialShowed() override;
     [[nodiscard]] int BestScore() override;
     [[nodiscard]] int BestTime() override;

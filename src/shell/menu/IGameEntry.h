@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "game/model/Daily.h"
+#include "game/model/GameStartType.h"
 
 #include <cstdint>
 #include <string>
@@ -36,6 +38,10 @@ public:
     /// Makes the record of a test deal of that seed (-13: the fixed test deal), and deals it.
     virtual void PrepareSeed(std::int32_t seed) = 0;
     virtual void StartSeed(std::int32_t seed) = 0;
+    /// Makes the record of the day's daily deal with the calendar's flags and the way it starts.
+    virtual void PrepareDaily(game::Daily daily, game::DailyGameContext context, game::GameStartType startType) = 0;
+    /// Deals the prepared daily game from its seed, whatever number the seed is.
+    virtual void StartDaily(std::int32_t seed) = 0;
 
     /// Books the guided tutorial as seen.
     virtual void SetTutorialShowed() = 0;

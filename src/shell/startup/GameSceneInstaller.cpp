@@ -1,5 +1,7 @@
 #include "shell/startup/GameSceneInstaller.h"
 
+#include "bridge/ads/AdsProvider.h"
+#include "bridge/nativeviews/NativeViewsManager.h"
 #include "bridge/services/Facade.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Canvas.h"
@@ -11,6 +13,7 @@
 #include "game/controller/GameViewController.h"
 #include "shell/customization/CustomizationLayouts.h"
 #include "shell/customization/CustomizationManager.h"
+#include "shell/daily/DailyInstaller.h"
 #include "shell/gift/GiftLayouts.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/menu/MenuLayouts.h"
@@ -25,7 +28,12 @@
 namespace shell
 {
 
-GameSceneInstaller::GameSceneInstaller(Needs needs) : _needs(needs) {}
+GameSceneInstaller::GameSceneInstaller(Needs needs)
+    : _needs(needs),
+      _daily(std::make_unique<DailyInstaller>(
+          DailyInstaller::Needs{needs.engine, needs.theme, needs.input, needs.dailies, needs.bridge}))
+{
+}
 
 GameSceneInstaller::~GameSceneInstaller() = default;
 
@@ -57,6 +65,12 @@ void GameSceneInstaller::Register(const std::string& name)
                                           connections.audio};
     });
     RegisterSettingsWindowLayout(scenes, _needs.theme, engine.GetTexts(), [this] { return SettingsNeeds(); });
+    _daily->Register();
+    RegisterTutorialWindowLayout(scenes, _needs.theme, engine.GetTexts(), [this] {
+        return TutorialWindow::Needs{
+            _needs.engine.GetTasks(), _needs.engine.GetTweens(), *_views, _table ? &_table->Tutorial() : nullptr,
+            connections.settings,     connections.audio};
+    });
     scenes.RegisterScene(name, [this](engine::Node& root) { Build(root); });
 }
 
@@ -112,39 +126,79 @@ GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
     _table = std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
                                                           *_needs.bridge, *_needs.ads, _needs.results,
-                                                          *_needs.customization, _needs.settings->Settings()},
+                                                          *_needs.customization, _needs.settings->Settings(),
+                                                          _daily->Calendar(), *_needs.noAdsView},
                                          view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();
     _needs.customization->connections.audio = connections.audio;
     connections.resetCustomization = [this] { _windows->GetWindow<CustomizationWindow>().ResetCustomizationWindow(); };
     connections.backToMenu = [this] { _table->TopBar().BackToMenu(); };
+    ConnectDaily();
     return GameView::Needs{connections.game, connections.backToMenu, connections.updateBoosters,
                            connections.resetCustomization};
 }
 
-/// The windows' canvas and its manager, then the views, each a root canvas of its own under the windows.
+/// The calendar reaches the table, the managers and the adverts; its reminders count the table's won deals.
+void GameSceneInstaller::ConnectDaily()
+{
+    auto& daily = _daily->connections;
+    daily = {_views,     _windows,        connections.game, connections.audio, connections.interstitialPopup,
+             _needs.ads, _needs.noAdsView};
+    if (!daily.interstitialPopup)
+        daily.interstitialPopup = connections.ads;
+    _daily->StartReminders(_table->Statistics());
+}
+
+/// The felt under every view, so that a fade between two views, and a window shown while none is active (the
+/// win window), lie on the table rather than on black.
+void GameSceneInstaller::BuildFelt(engine::Node& root) const
+{
+    auto& felt = root.AddChild("felt");
+    felt.AddComponent<engine::Canvas>().SetSortingOrder(-1);
+    felt.AddComponent<engine::CanvasScaler>(WindowsManager::DEFAULT_CANVAS_RESOLUTION, 0.0F);
+    _needs.theme.Picture(foundation::ThemeBuilders::Place(felt, "background", {0.5F, 0.5F}, {1125, 2436}),
+                         "Backgrounds/Default");
+}
+
+/// The felt, the windows' canvas and its manager, then the views, each a root canvas of its own under the windows.
 void GameSceneInstaller::Build(engine::Node& root)
 {
     auto& engine = _needs.engine;
     auto& scenes = engine.GetScenes();
+    BuildFelt(root);
     auto& windowsNode = root.AddChild("windows");
     windowsNode.AddComponent<engine::Canvas>().SetSortingOrder(10);
-    auto& scaler = windowsNode.AddComponent<engine::CanvasScaler>(WindowsManager::DefaultCanvasResolution, 0.0F);
+    auto& scaler = windowsNode.AddComponent<engine::CanvasScaler>(WindowsManager::DEFAULT_CANVAS_RESOLUTION, 0.0F);
     _windows =
         &root.AddComponent<WindowsManager>(WindowsManager::Needs{scenes, engine.GetTasks(), _needs.input,
                                                                  _needs.backButton, nullptr, connections.settings},
                                            windowsNode, scaler);
     _needs.settings->Connect(_windows);
     _views = &root.AddComponent<ViewsManager>(ViewsManager::Needs{
-        engine.GetTasks(), _needs.input, *_windows, _needs.backButton, _needs.progress, nullptr, nullptr});
+        engine.GetTasks(), _needs.input, *_windows, _needs.backButton, _needs.progress, nullptr, &_firstLaunch});
     // The game view first, for the menu needs the table it builds; the menu is drawn over it.
     auto* gameView = scenes.Instantiate(GameViewPath, root);
     gameView->SetSiblingIndex(0);
     auto* mainView = scenes.Instantiate(MainViewPath, root);
     mainView->SetSiblingIndex(1);
-    _views->SetViews({mainView->GetComponent<foundation::ViewBase>(), gameView->GetComponent<foundation::ViewBase>()});
+    std::vector<foundation::ViewBase*> views{mainView->GetComponent<foundation::ViewBase>(),
+                                             gameView->GetComponent<foundation::ViewBase>()};
+    if (auto* calendar = _daily->BuildView(root))
+        views.push_back(calendar);
+    _views->SetViews(std::move(views));
     _views->Initialize();
+}
+
+bool GameSceneInstaller::FirstLaunch::TutorialWanted()
+{
+    return _owner._table && _owner._table->Tutorial().TutorialWanted();
+}
+
+void GameSceneInstaller::FirstLaunch::StartTutorial()
+{
+    if (_owner._table)
+        _owner._table->Tutorial().StartTutorial();
 }
 
 } // namespace shell

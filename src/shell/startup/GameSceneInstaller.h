@@ -4,6 +4,7 @@
 #include "shell/menu/MainMenuController.h"
 #include "shell/settings/SettingsWindow.h"
 #include "shell/windows/EndWindowNeeds.h"
+#include "shell/windows/IFirstLaunch.h"
 
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ class Facade;
 namespace foundation
 {
 class BackButton;
+class INoAdsView;
 class ThemeBuilders;
 } // namespace foundation
 
@@ -36,6 +38,8 @@ namespace shell
 {
 
 class CustomizationManager;
+class DailyChallenge;
+class DailyInstaller;
 class SettingsInstaller;
 class GameTable;
 class InputManager;
@@ -71,6 +75,8 @@ public:
         game::IGameResults& results;
         CustomizationManager* customization;
         SettingsInstaller* settings;
+        DailyChallenge* dailies;
+        foundation::INoAdsView* noAdsView;
     };
 
     explicit GameSceneInstaller(Needs needs);
@@ -90,14 +96,30 @@ public:
 
 private:
     void Build(engine::Node& root);
+    void BuildFelt(engine::Node& root) const;
     [[nodiscard]] MainMenuController::Needs MenuNeeds() const;
     [[nodiscard]] EndWindowNeeds EndNeeds() const;
     GameView::Needs BuildTable(engine::Node& view);
     [[nodiscard]] SettingsWindow::Needs SettingsNeeds() const;
+    void ConnectDaily();
+
+    /// The first screen's choice, answered by the table's tutorial once the table stands.
+    class FirstLaunch final : public IFirstLaunch
+    {
+    public:
+        explicit FirstLaunch(const GameSceneInstaller& owner) : _owner(owner) {}
+        [[nodiscard]] bool TutorialWanted() override;
+        void StartTutorial() override;
+
+    private:
+        const GameSceneInstaller& _owner;
+    };
 
     Needs _needs;
+    FirstLaunch _firstLaunch{*this};
     ViewsManager* _views = nullptr;
     WindowsManager* _windows = nullptr;
+    std::unique_ptr<DailyInstaller> _daily;
     std::unique_ptr<GameTable> _table;
 };
 

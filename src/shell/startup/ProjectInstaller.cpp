@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/screens/BackButton.h"
+#include "shell/daily/DailyServices.h"
 #include "shell/startup/GameSceneInstaller.h"
 #include "shell/startup/InitializeScene.h"
 #include "shell/table/GameTable.h"
@@ -36,9 +37,11 @@ ProjectInstaller::ProjectInstaller(engine::Engine& engine, bridge::Logger::Conso
       _results({_bridge.Network(), _files, _bridgeServices, _bridgeServices, _bridgeServices, engine.GetLog()}),
       _customization(engine, _random, _input, &_bridge),
       _settings(engine, &_bridge),
-      _game(std::make_unique<GameSceneInstaller>(GameSceneInstaller::Needs{engine, _theme, _backButton, _input,
-                                                                           _progress, &_bridge, &_ads, _results,
-                                                                           &_customization.Manager(), &_settings}))
+      _dailies(std::make_unique<DailyServices>(_bridge.Network(), _bridgeServices, engine.Services().files,
+                                               engine.GetLog())),
+      _game(std::make_unique<GameSceneInstaller>(
+          GameSceneInstaller::Needs{engine, _theme, _backButton, _input, _progress, &_bridge, &_ads, _results,
+                                    &_customization.Manager(), &_settings, &_dailies->Challenge(), &_nativeViews}))
 {
     _game->connections.ads = &_interstitials;
     _nativeViews.Initialize();
@@ -81,6 +84,7 @@ StartupLoads ProjectInstaller::Loads()
 {
     StartupLoads loads;
     loads.background.emplace_back([this] { return _results.LoadHistory(); });
+    loads.background.emplace_back([this] { return _dailies->Challenge().Initialize(); });
     loads.sendPendingResults = [this] { _results.SendPending(); };
     loads.loadCustomization = [this] { return _customization.Manager().InitializeAsync(); };
     loads.startSettings = [this] { _settings.StartSettings(); };

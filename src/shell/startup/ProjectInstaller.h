@@ -37,6 +37,7 @@ class BackButton;
 namespace shell
 {
 
+class DailyServices;
 class GameSceneInstaller;
 struct StartupLoads;
 
@@ -90,6 +91,7 @@ private:
     ResultUpload _results;
     CustomizationInstaller _customization;
     SettingsInstaller _settings;
+    std::unique_ptr<DailyServices> _dailies;
     std::unique_ptr<GameSceneInstaller> _game;
     bool _startupFinished = false;
     engine::Subscription _startupAnnounced;

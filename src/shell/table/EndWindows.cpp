@@ -1,6 +1,8 @@
 #include "shell/table/EndWindows.h"
 
+#include "game/model/GameInfo.h"
 #include "shell/table/BridgeGameReports.h"
+#include "shell/table/TutorialProgress.h"
 #include "shell/windows/NoMoreMovesWindow.h"
 #include "shell/windows/TutorialWinWindow.h"
 #include "shell/windows/WinWindow.h"
@@ -20,7 +22,9 @@ engine::Task<> EndWindows::ShowWinWindow(std::shared_ptr<game::GameInfo> gameInf
 
 engine::Task<> EndWindows::ShowTutorialWinWindow(std::shared_ptr<game::GameInfo> gameInfo)
 {
-    co_await _windows.OpenWindow<TutorialWinWindow>();
+    auto& window = _windows.GetWindow<TutorialWinWindow>();
+    window.tutorialEventData = std::make_shared<TutorialProgress>(gameInfo->tutorialEventData);
+    co_await _windows.ShowWindow(window);
 }
 
 void EndWindows::SetGameInfo(std::shared_ptr<game::GameInfo> gameInfo)

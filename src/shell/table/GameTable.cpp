@@ -28,15 +28,18 @@
 #include "game/model/CardStack.h"
 #include "game/model/DeckOfCards.h"
 #include "game/model/GameInfoAnalyticExtensions.h"
+#include "game/model/PlayingCard.h"
 #include "game/model/PlayingCardPool.h"
 #include "game/model/PlayingCardTemplate.h"
 #include "game/model/PoolPile.h"
 #include "game/model/SuitParticleEffect.h"
 #include "game/model/SuitParticleEffectPool.h"
 #include "game/model/SuitPile.h"
+#include "game/tutorial/TutorialViewController.h"
 #include "shell/customization/BackgroundView.h"
 #include "shell/customization/CustomizationLayouts.h"
 #include "shell/customization/CustomizationManager.h"
+#include "shell/daily/CalendarDataManager.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/settings/GameSettings.h"
 #include "shell/table/FoundationSoundClock.h"
@@ -62,10 +65,12 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
       _tableAudio(needs.engine, _audio, _remote),
       _vibration(needs.engine.Services().vibration, _switches, _endWindows),
       _foundationSound(_audio),
+      _remoteNumbers(needs.bridge),
+      _boosterManager(game::BoosterFactory(needs.engine.Services().preferences, _remoteNumbers), _audio),
       _files(needs.engine.Services().files),
       _dataLoader(_files, needs.engine.GetLog()),
       _savedGame(_dataLoader),
-      _statistics(needs.engine.Services().preferences, _offline, _offline, needs.engine.Services().clock),
+      _statistics(needs.engine.Services().preferences, _boosterManager, needs.calendar, needs.engine.Services().clock),
       _supply(needs.engine.Services().preferences, _files, needs.engine.GetLog(), _offline,
               needs.engine.Services().clock.RandomSeed())
 {
@@ -78,11 +83,17 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
                                needs.engine.Services().clock, needs.engine.GetTasks(), _endWindows});
     gameView.AddComponent<FoundationSoundClock>(_foundationSound);
     gameView.FindChild("background")->AddComponent<BackgroundView>(_customization);
+    _tutorial = std::make_unique<TutorialLauncher>(TutorialLauncher::Needs{needs.engine.GetTasks(), needs.bridge,
+                                                                           _reports, needs.engine.Services().clock,
+                                                                           needs.windows, needs.views, _statistics});
     BuildPiles(*gameView.FindChild("table"));
     BuildController();
-    BuildTopBar(*gameView.FindChild("topButtons"));
+    auto& topButtons = *gameView.FindChild("topButtons");
+    BuildTopBar(topButtons);
+    _boosterBar->Build(topButtons, {*_controller, *_gameReports, *_touchInput});
     BuildManager();
-    BuildCustomizationButton(*gameView.FindChild("topButtons"));
+    BuildTutorial(topButtons);
+    BuildCustomizationButton(*topButtons.FindChild("bottomBar")->FindChild("customizationPlace"));
     _entry = std::make_unique<GameEntry>(*_manager, *_controller, _savedGame, _statistics);
 }
 
@@ -103,6 +114,30 @@ void GameTable::BuildPiles(engine::Node& tableCanvas)
         return &game::PlayingCardTemplate::Build(_nodes.cards->AddChild("card"), _needs.engine.GetTweens(), picture);
     });
     _initializer = std::make_unique<game::GameInitializer>(*_cards, _customization);
+    _boosterBar = std::make_unique<BoosterBar>(
+        BoosterBar::Needs{engine, _needs.theme, _needs.input, _needs.ads, _needs.noAdsView, _record, _remoteNumbers,
+                          _boosterManager, _history},
+        *_nodes.frontContainer,
+        [this](engine::Node& parent, const game::PlayingCard& original, bool face) -> game::PlayingCard& {
+            return CopyCard(parent, original, face);
+        });
+}
+
+/// A card for the hint's demonstration: the look of the original, but it takes no touches.
+game::PlayingCard& GameTable::CopyCard(engine::Node& parent, const game::PlayingCard& original, bool face)
+{
+    auto& pictures = _needs.engine.GetPictures();
+    auto& copy = game::PlayingCardTemplate::Build(
+        parent.AddChild("phantom"), _needs.engine.GetTweens(),
+        [&pictures](const std::string& name) { return name.empty() ? nullptr : pictures.Get(name); });
+    copy.SetCard(original.GetCard());
+    copy.UpdateCardFaceSprite(_customization.Face(original.GetCard().GetShortSpriteName()));
+    copy.UpdateCardBackSprite(_customization.Back());
+    copy.SetVisibleFaceSilent(face);
+    copy.UpdateView();
+    copy.SetInteractable(false);
+    copy.CardTransform().SetPosition(original.CardTransform().Position());
+    return copy;
 }
 
 /// The piles on their places, the auto-solve button under the columns, and the controller over them.
@@ -117,6 +152,7 @@ void GameTable::BuildController()
     auto& button = _needs.theme.GreenButton(panel, "autoSolveButton",
                                             engine.GetTexts().Get("ui.game_screen.buttons.auto_solve"), 520);
     auto& autoSolve = panel.AddComponent<game::AutoSolveController>(tweens, group, button, _audio, _vibration);
+    _autoSolve = &autoSolve;
     auto& stock = _nodes.stock->AddComponent<game::DeckOfCards>(
         tweens, highlight(12),
         game::StockLinks{waste, *_mover, _step, _audio, _vibration, *_nodes.iconRepeat, *_nodes.iconClose});
@@ -132,23 +168,24 @@ void GameTable::BuildController()
     _controller = &_nodes.table->AddComponent<game::GameController>(
         game::TablePiles{stock, stacks, waste, suits},
         game::GameControllerLinks{engine.GetTasks(), tweens, _record, _savedGame, _statistics, *_gameReports, _offline,
-                                  _offline, _history, _needs.input, _endWindows, _needs.ads, _audio, _vibration,
-                                  _foundationSound, *_mover, _step, autoSolve});
+                                  _boosterBar->Display(), _history, _needs.input, _endWindows, _needs.ads, _audio,
+                                  _vibration, _foundationSound, *_mover, _step, autoSolve});
     auto& skip = ThemeBuilders::Fill(*_nodes.table, "skip");
     auto& skipGroup = skip.AddComponent<engine::CanvasGroup>();
     auto& end = _nodes.table->AddComponent<game::GameEndController>(
         engine.GetTasks(), tweens, engine.GetInput(), _customization, _audio, _nodes.stock->Rect(), skipGroup);
-    _autoSolver =
-        std::make_unique<game::AutoSolver>(engine.GetTasks(), *_controller, autoSolve, _needs.input, _offline, _audio);
+    _autoSolver = std::make_unique<game::AutoSolver>(engine.GetTasks(), *_controller, autoSolve, _needs.input,
+                                                     _boosterBar->Display(), _audio);
     _winSequence = std::make_unique<game::WinSequence>(
-        game::WinSequenceLinks{engine.GetTasks(), *_controller, _record, _statistics, *_gift, _offline, *_gameReports,
-                               _savedGame, _needs.input, end, autoSolve, _needs.views, _endWindows});
-    _nodes.table->AddComponent<game::GameInputController>(engine.GetInput(), engine.GetEventSystem(),
-                                                          *_nodes.table->GetComponentInParents<engine::Canvas>(),
-                                                          *_controller, _needs.input, _endWindows);
+        game::WinSequenceLinks{engine.GetTasks(), *_controller, _record, _statistics, *_gift, _needs.calendar,
+                               *_gameReports, _savedGame, _needs.input, end, autoSolve, _needs.views, _endWindows});
+    _touchInput = &_nodes.table->AddComponent<game::GameInputController>(
+        engine.GetInput(), engine.GetEventSystem(), *_nodes.table->GetComponentInParents<engine::Canvas>(),
+        *_controller, _needs.input, _endWindows);
 }
 
-/// Moves, score and time along the top between the way back and the settings, the deal's number under them.
+/// Moves, score and time along the top between the way back and the settings, the deal's number under them;
+/// the tutorial's skip in the place of the bottom bar, which it hides.
 void GameTable::BuildTopBar(engine::Node& topButtons)
 {
     auto& theme = _needs.theme;
@@ -171,14 +208,14 @@ void GameTable::BuildTopBar(engine::Node& topButtons)
                          .RoundButton(ThemeBuilders::Place(bar, "settingsPlace", {0.92F, 0.5F}, {130, 130}),
                                       "settingsButton", "Icons/Settings")
                          .button;
-    auto& skip = theme.PlainButton(ThemeBuilders::Place(bar, "skipPlace", {0.5F, -1.0F}, {400, 120}), "skipButton",
-                                   _needs.engine.GetTexts().Get("ui.game_screen.tap_to_skip"), 400);
+    auto& skip = theme.PlainButton(ThemeBuilders::Place(topButtons, "skipPlace", {0.5F, 0.0F}, {400, 120}, {0, 150}),
+                                   "skipButton", _needs.engine.GetTexts().Get("ui.game_screen.tap_to_skip"), 400);
     skip.GetNode().SetActive(false); // only a tutorial game offers a skip
     _topBar = &bar.AddComponent<game::GameViewController>(
         game::TopBarParts{steps, score, time, seed, back, skip, settings},
         game::TopBarLinks{_needs.engine.GetTasks(), _needs.engine.GetTexts(), _audio, *_controller, _record,
                           _needs.input, _needs.views, _needs.views, _needs.windows, _interstitials, _reports,
-                          _offline});
+                          *_tutorial});
 }
 
 /// The gift of the first three wins; boosters are unlimited until the booster stock arrives, so it adds none.
@@ -197,17 +234,16 @@ void GameTable::BuildGift()
     _gift->Initialize(resources.LoadText(GiftManager::GIFT_CONFIG_PATH));
 }
 
-/// The customization button lies in the bottom bar, within reach of a thumb.
-void GameTable::BuildCustomizationButton(engine::Node& buttons)
+/// The customization button in the bottom bar's middle, between undo and hint.
+void GameTable::BuildCustomizationButton(engine::Node& place)
 {
     auto& engine = _needs.engine;
-    auto& bar = ThemeBuilders::Place(buttons, "bottomBar", {0.5F, 0}, {1125, 220}, {0, 150});
     auto& bridge = _needs.bridge;
     shell::BuildCustomizationButton(
-        bar, _needs.theme, engine.GetTexts(),
+        place, _needs.theme, engine.GetTexts(),
         {engine.GetTasks(), engine.Services().preferences, _needs.windows, _needs.input, &_audio,
          [&bridge] { return bridge.RemoteConfig().Get("customizationButtonLabel", true); },
-         [this] { _offline.StopPhantomAnimation(); },
+         [this] { _boosterBar->Display().StopPhantomAnimation(); },
          [this] {
              game::AnalyticsParameters parameters;
              if (const auto game = _manager->CurrentGame())
@@ -218,9 +254,29 @@ void GameTable::BuildCustomizationButton(engine::Node& buttons)
 
 void GameTable::BuildManager()
 {
-    _manager = &_nodes.table->AddComponent<game::GameManager>(
-        game::GameManagerLinks{_needs.engine.GetTasks(), _record, *_topBar, *_initializer, *_controller, _offline,
-                               _needs.views, _supply, _interstitials, _reports, _reports, *_gameReports});
+    _manager = &_nodes.table->AddComponent<game::GameManager>(game::GameManagerLinks{
+        _needs.engine.GetTasks(), _record, *_topBar, *_initializer, *_controller, _boosterManager, _needs.views,
+        _supply, _interstitials, _reports, _reports, *_gameReports});
+}
+
+/// The explanation of the stage over the lower table, and the objects the tutorial hides or shows: the skip
+/// button in place of the settings and the booster bar.
+void GameTable::BuildTutorial(engine::Node& topButtons)
+{
+    auto& theme = _needs.theme;
+    auto& place = ThemeBuilders::Place(topButtons, "tutorialDescription", {0.5F, 0.0F}, {960, 300}, {0, 620});
+    auto& description = theme.Label(place, theme.Styles().styles.body, theme.Palette().white, "");
+    description.SetWrap(true);
+    description.SetLineSpacing(theme.Styles().bodyLineHeight);
+    auto* bar = topButtons.FindChild("topBar");
+    std::vector<engine::Node*> tutorialObjects{&place, topButtons.FindChild("skipPlace")->FindChild("skipButton")};
+    std::vector<engine::Node*> ordinaryObjects{topButtons.FindChild("bottomBar"), bar->FindChild("settingsPlace")};
+    auto& view = place.AddComponent<game::TutorialViewController>(_needs.engine.GetTweens(), std::move(tutorialObjects),
+                                                                  std::move(ordinaryObjects), description);
+    _tutorial->Build(game::TutorialGame::Links{_needs.engine.GetTasks(), *_controller, *_initializer, view,
+                                               _boosterBar->Phantom(), _needs.input, _needs.engine.GetTexts(),
+                                               *_autoSolve, *_touchInput},
+                     *_manager);
 }
 
 } // namespace shell

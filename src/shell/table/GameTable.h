@@ -1,10 +1,12 @@
 #pragma once
 
+#include "foundation/ads/INoAdsView.h"
 #include "foundation/audio/AudioProvider.h"
 #include "foundation/audio/FoundationSoundManager.h"
 #include "foundation/audio/VibrationController.h"
 #include "foundation/io/LoadingBinary.h"
 #include "foundation/pools/Pool.h"
+#include "game/boosters/BoosterManager.h"
 #include "game/controller/CurrentGameStep.h"
 #include "game/controller/GameHistory.h"
 #include "game/controller/GameRecord.h"
@@ -15,11 +17,14 @@
 #include "game/statistics/GameStatistics.h"
 #include "shell/ads/AdsInterstitials.h"
 #include "shell/gift/GiftManager.h"
+#include "shell/table/BoosterBar.h"
 #include "shell/table/BridgeGameReports.h"
 #include "shell/table/EndWindows.h"
 #include "shell/table/OfflineServices.h"
+#include "shell/table/RemoteNumbers.h"
 #include "shell/table/RemoteValues.h"
 #include "shell/table/TableAudio.h"
+#include "shell/table/TutorialLauncher.h"
 
 #include <memory>
 #include <optional>
@@ -41,11 +46,13 @@ class ThemeBuilders;
 
 namespace game
 {
+class AutoSolveController;
 class AutoSolver;
 class IGameResults;
 class CardMover;
 class GameController;
 class GameInitializer;
+class GameInputController;
 class GameManager;
 class GameReports;
 class GameViewController;
@@ -57,6 +64,7 @@ class WinSequence;
 namespace shell
 {
 
+class CalendarDataManager;
 class CustomizationManager;
 class GameSettings;
 class GameEntry;
@@ -82,6 +90,8 @@ public:
         game::IGameResults& results;
         CustomizationManager& customization;
         GameSettings& settings;
+        CalendarDataManager& calendar;
+        foundation::INoAdsView& noAdsView;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
@@ -96,6 +106,9 @@ public:
     [[nodiscard]] foundation::AudioProvider& Audio() { return _audio; }
     [[nodiscard]] game::GameViewController& TopBar() const { return *_topBar; }
     [[nodiscard]] GiftManager& Gift() { return *_gift; }
+    [[nodiscard]] game::GameStatistics& Statistics() { return _statistics; }
+    [[nodiscard]] BoosterBar& Boosters() const { return *_boosterBar; }
+    [[nodiscard]] TutorialLauncher& Tutorial() const { return *_tutorial; }
 
 private:
     void BuildPiles(engine::Node& tableCanvas);
@@ -103,7 +116,9 @@ private:
     void BuildTopBar(engine::Node& topButtons);
     void BuildManager();
     void BuildGift();
-    void BuildCustomizationButton(engine::Node& buttons);
+    void BuildCustomizationButton(engine::Node& place);
+    void BuildTutorial(engine::Node& topButtons);
+    [[nodiscard]] game::PlayingCard& CopyCard(engine::Node& parent, const game::PlayingCard& original, bool face);
 
     Needs _needs;
     GameSettings& _switches;
@@ -117,6 +132,8 @@ private:
     TableAudio _tableAudio;
     foundation::VibrationController _vibration;
     foundation::FoundationSoundManager _foundationSound;
+    RemoteNumbers _remoteNumbers;
+    game::BoosterManager _boosterManager;
     foundation::LoadingBinary _files;
     game::GameDataLoader _dataLoader;
     game::LastGameDataLoader _savedGame;
@@ -129,12 +146,16 @@ private:
     game::GameTableNodes _nodes;
     std::unique_ptr<game::SuitParticleEffectPool> _effects;
     std::unique_ptr<game::CardMover> _mover;
+    std::unique_ptr<BoosterBar> _boosterBar;
+    std::unique_ptr<TutorialLauncher> _tutorial;
+    game::AutoSolveController* _autoSolve = nullptr;
     std::unique_ptr<game::PlayingCardPool> _cards;
     std::unique_ptr<game::GameInitializer> _initializer;
     std::unique_ptr<game::GameReports> _gameReports;
     std::unique_ptr<game::AutoSolver> _autoSolver;
     std::unique_ptr<game::WinSequence> _winSequence;
     game::GameController* _controller = nullptr;
+    game::GameInputController* _touchInput = nullptr;
     game::GameViewController* _topBar = nullptr;
     game::GameManager* _manager = nullptr;
     std::unique_ptr<GameEntry> _entry;

@@ -3,6 +3,7 @@
 #include "engine/render/IRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RectTransform.h"
+#include "game/boosters/BoosterDisplay.h"
 #include "game/controller/GameController.h"
 #include "game/model/CardNotation.h"
 #include "game/model/CardStack.h"
@@ -60,6 +61,25 @@ Json TableQuery::Piles() const
         piles[std::string(name)] = std::move(cards);
     }
     return piles;
+}
+
+Json TableQuery::Hint() const
+{
+    const auto* to = _boosters.HighlightedContainer();
+    if (!to)
+        return nullptr;
+    const auto* card = _boosters.DemonstratedCard();
+    if (!card)
+        return "S";
+    return game::CardNotation::Text(card->GetCard()) + ">" + std::string(NameOf(*to));
+}
+
+std::string_view TableQuery::NameOf(const game::ICardContainer& pile) const
+{
+    for (const auto name : PileNames)
+        if (Pile(name) == &pile)
+            return name;
+    return {};
 }
 
 std::optional<glm::vec2> TableQuery::Target(std::string_view target) const

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "shell/windows/EndWindowNeeds.h"
+#include "shell/windows/TutorialWindow.h"
 
 #include <functional>
 
 namespace engine
 {
+class Localization;
 class Pictures;
 class Scenes;
 } // namespace engine
@@ -31,5 +33,8 @@ void RegisterNoMoreMovesWindowLayout(engine::Scenes& scenes, foundation::ThemeBu
 /// tutorial that the settings started.
 void RegisterTutorialWinWindowLayout(engine::Scenes& scenes, foundation::ThemeBuilders& theme,
                                      std::function<EndWindowNeeds()> needs, ISettingsWindow* settings);
+/// Registers the tutorial's offer window (TutorialWindowLayout.cpp).
+void RegisterTutorialWindowLayout(engine::Scenes& scenes, foundation::ThemeBuilders& theme,
+                                  const engine::Localization& texts, std::function<TutorialWindow::Needs()> needs);
 
 } // namespace shell

@@ -33,7 +33,7 @@ FadingWindow::Layer FadingWindow::AddLayer(engine::Node& root)
 
 engine::Task<> FadingWindow::FadeTo(float alpha)
 {
-    auto fade = engine::Fade(_tweens, _group, alpha, FadingDuration);
+    auto fade = engine::Fade(_tweens, _group, alpha, FADING_DURATION);
     fade.SetTarget(GetNode().Watch());
     co_await fade;
 }

@@ -19,7 +19,7 @@ namespace shell
 class FadingWindow : public foundation::WindowBase
 {
 public:
-    static constexpr double FadingDuration = 0.3;
+    static constexpr double FADING_DURATION = 0.3;
 
     FadingWindow(engine::Node& node, engine::Canvas& canvas, engine::CanvasGroup& group, engine::Tweens& tweens);
 

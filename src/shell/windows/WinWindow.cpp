@@ -61,14 +61,6 @@ void WinWindow::Start()
         _parts.giftPanel.OnAbleToLockTouches.Subscribe([this](bool active) { OnAbleToLockTouches(active); }));
 }
 
-void WinWindow::OnAbleToLockTouches(bool active)
-{
-    if (active)
-        _giftLocks.push_back(_needs.input.Hold());
-    else if (!_giftLocks.empty())
-        _giftLocks.pop_back();
-}
-
 void WinWindow::InitializeWindow(bool isNewBestTime, bool isNewBestScore, std::shared_ptr<game::GameInfo> gameInfo)
 {
     SetGiftPanelActive(false);
@@ -134,12 +126,12 @@ engine::Task<> WinWindow::Hide()
     co_await FadeTo(0);
     OnEndHide();
     if (_isRateUsReady && _needs.bridge)
-        _needs.bridge->RateUs().TriggerSpot(RateUsSpot, [](bool) {});
+        _needs.bridge->RateUs().TriggerSpot(RATE_US_SPOT, [](bool) {});
 }
 
 engine::Task<> WinWindow::AskRateUs()
 {
-    _isRateUsReady = _needs.bridge && co_await _needs.bridge->RateUs().CanShowPopupAsync(RateUsSpot);
+    _isRateUsReady = _needs.bridge && co_await _needs.bridge->RateUs().CanShowPopupAsync(RATE_US_SPOT);
 }
 
 /// While the store review may show, the advert gives way to it and is logged as skipped.
@@ -208,19 +200,29 @@ engine::Task<> WinWindow::NewGameClick()
     const auto gameInfo = _gameInfo; // the record this flow is about, whatever the window holds later
     if (gameInfo->gameSource == game::GameSource::daily)
     {
-        co_await _needs.windows.CloseAllWindows();
-        const bool wonAlready = gameInfo->dailyGameContext && gameInfo->dailyGameContext->isAlreadyWonDailyGame;
-        co_await _needs.views.ShowCalendarView(true, wonAlready, false);
+        co_await ShowCalendarViewFromDailyGame(gameInfo);
         co_return;
     }
     co_await ShowInterstitialOrSkip(GameSourcePosition(false, "gameStart"));
     co_await _needs.game->LoadNewGame();
 }
 
+engine::Task<> WinWindow::ShowCalendarViewFromDailyGame(std::shared_ptr<game::GameInfo> gameInfo)
+{
+    co_await _needs.windows.CloseAllWindows();
+    const bool wonAlready = gameInfo->dailyGameContext && gameInfo->dailyGameContext->isAlreadyWonDailyGame;
+    co_await _needs.views.ShowCalendarView(true, wonAlready, false);
+}
+
 void WinWindow::GoToMenuClick()
 {
     Click();
     _needs.tasks.Forget(CloseWinWindow());
+}
+
+void WinWindow::OnAbleToLockTouches(bool active)
+{
+    _giftLock = active ? _needs.input.Hold() : game::InputLockGuard();
 }
 
 engine::Task<> WinWindow::CloseWinWindow()

@@ -34,7 +34,7 @@ class WinWindow final : public FadingWindow
 {
 public:
     static constexpr std::string_view WindowName = "WinWindow";
-    static constexpr const char* RateUsSpot = "levelComplete";
+    static constexpr const char* RATE_US_SPOT = "levelComplete";
 
     struct Parts
     {
@@ -71,6 +71,9 @@ public:
 
     engine::Task<> NewGameClick();
     void GoToMenuClick();
+    /// The gift panel's wish while it runs its animation: true holds the input lock, false lets it go. Asked
+    /// twice, it still holds one lock, so a panel cannot leave the game deaf.
+    void OnAbleToLockTouches(bool active);
 
     /// Set by the gift when its panel takes part in the win screen, cleared when it takes no part any more.
     bool showGiftPanel = false;
@@ -90,11 +93,11 @@ private:
     engine::Task<> AskRateUs();
     engine::Task<> ShowInterstitialOrSkip(std::string placement);
     engine::Task<> CloseWinWindow();
+    engine::Task<> ShowCalendarViewFromDailyGame(std::shared_ptr<game::GameInfo> gameInfo);
     void ReportScreen(const char* screen);
     void ShowGiftPanel();
     void ReportGiftScreenOpened();
     void SetGiftPanelActive(bool active);
-    void OnAbleToLockTouches(bool active);
 
     EndWindowNeeds _needs;
     Parts _parts;
@@ -103,7 +106,7 @@ private:
     bool _isRateUsReady = false;
     bridge::AnyMap _eventParametersOnShow;
     std::vector<engine::Subscription> _clicks;
-    std::vector<game::InputLockGuard> _giftLocks;
+    game::InputLockGuard _giftLock;
 };
 
 } // namespace shell

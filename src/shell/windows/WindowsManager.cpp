@@ -150,7 +150,7 @@ void WindowsManager::CheckTopWindowAndUpdateCanvas()
 
 void WindowsManager::OnWindowShow(const foundation::WindowBase& window)
 {
-    _scaler.SetReferenceResolution(window.ResizeCanvasScaler() ? window.SizeOfCanvas() : DefaultCanvasResolution);
+    _scaler.SetReferenceResolution(window.ResizeCanvasScaler() ? window.SizeOfCanvas() : DEFAULT_CANVAS_RESOLUTION);
 }
 
 void WindowsManager::OnActiveWindowUpdated()

@@ -38,7 +38,7 @@ class InputManager;
 class WindowsManager final : public engine::Component, public game::IWindows
 {
 public:
-    static constexpr glm::vec2 DefaultCanvasResolution{1125, 2436};
+    static constexpr glm::vec2 DEFAULT_CANVAS_RESOLUTION{1125, 2436};
 
     struct Needs
     {

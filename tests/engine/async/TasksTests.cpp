@@ -169,6 +169,23 @@ TEST_F(TasksTest, DestroyingAWaitingTaskFreesItAndNothingResumesLater)
     EXPECT_EQ(tasks.Pending(), 0U);
 }
 
+TEST_F(TasksTest, WaitingCountsDelaysAndFramesUntilDueButPollsOnlyWhenAsked)
+{
+    auto poll = tasks.PollDelay(1);
+    auto delay = tasks.Delay(0.5);
+    auto frames = tasks.DelayFrames(3);
+    EXPECT_EQ(tasks.Waiting(), 2U);
+    EXPECT_EQ(tasks.Waiting(true), 3U);
+    loop.Run(0.1);
+    EXPECT_EQ(tasks.Waiting(), 1U) << "the frames are over";
+    loop.Run(0.5);
+    EXPECT_EQ(tasks.Waiting(), 0U);
+    EXPECT_EQ(tasks.Waiting(true), 1U);
+    loop.Run(0.5);
+    EXPECT_TRUE(poll.IsDone());
+    EXPECT_EQ(tasks.Waiting(true), 0U);
+}
+
 Task<> DestroyOther(Tasks& tasks, Task<>& other)
 {
     co_await tasks.NextFrame();

@@ -97,6 +97,20 @@ TEST_F(EngineTest, AStillSceneDrawsNothing)
     EXPECT_EQ(fakes.renderer.frames.size(), 2u); // the platform lost its picture
 }
 
+TEST_F(EngineTest, WithDrawingOffFramesDrawNothingAndTheNextDrawnOneShowsTheChange)
+{
+    Frame();
+    engine.SetDrawing(false);
+    engine.GetScenes().Find("Main")->Root().FindChild("fill")->GetComponent<Image>()->SetColor({1, 0, 0, 1});
+    Frame();
+    EXPECT_EQ(fakes.renderer.frames.size(), 1u);
+    engine.SetDrawing(true);
+    Frame();
+    EXPECT_EQ(fakes.renderer.frames.size(), 2u);
+    Frame();
+    EXPECT_EQ(fakes.renderer.frames.size(), 2u);
+}
+
 TEST_F(EngineTest, QuittingLosesTheFocusPausesSavesAndThenTearsDown)
 {
     Frame();

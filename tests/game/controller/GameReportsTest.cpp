@@ -34,7 +34,7 @@ struct NoBoosters final : IBoosterUsage
 struct NoCalendar final : ICalendarWins
 {
     std::chrono::year_month FirstAvailableMonth() const override { return std::chrono::year(2026) / 3; }
-    std::optional<int> CompletedDays(std::chrono::year_month) const override { return std::nullopt; }
+    std::optional<int> CompletedDays(std::chrono::year_month) override { return std::nullopt; }
 };
 
 class GameReportsTest : public ::testing::Test

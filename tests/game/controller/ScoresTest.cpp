@@ -1,3 +1,4 @@
+#include "game/support/SameTable.h"
 #include "game/support/TableFixture.h"
 
 #include <fstream>
@@ -60,6 +61,38 @@ TEST_F(Scores, EveryStepOfTheWorkedGames)
         EXPECT_EQ(scores, scoreCase.scores) << "seed " << scoreCase.seed;
         EXPECT_EQ(Game().steps, static_cast<int>(scores.size()));
         EXPECT_EQ(controller->Piles().CardCount(), 52);
+    }
+}
+
+// Undoing a whole worked game step by step passes back through every table it showed, down to the deal.
+TEST_F(Scores, UndoingAWholeGamePassesBackThroughEveryEarlierTable)
+{
+    screens.window = true;
+    secondsPerStep = 0.02;
+    for (const auto& scoreCase : ReadScoreCases())
+    {
+        controller->ClearDataAndResetViews();
+        Deal(scoreCase.seed);
+        std::vector<TableSnapshot> tables{controller->Snapshot()};
+        for (const auto& move : scoreCase.moves)
+        {
+            const int draws = move.front() == 'S' ? std::max(1, std::atoi(move.c_str() + 1)) : 0;
+            for (int i = 0; i < std::max(draws, 1); ++i)
+            {
+                Play(draws > 0 ? "S" : move);
+                tables.push_back(controller->Snapshot());
+            }
+        }
+        ASSERT_TRUE(Game().playing) << "seed " << scoreCase.seed << " is not won";
+        while (tables.size() > 1)
+        {
+            tables.pop_back();
+            ASSERT_TRUE(controller->RequestUndo()) << "seed " << scoreCase.seed << ", " << tables.size() << " left";
+            Run(0.02);
+            ASSERT_TRUE(SameTable(controller->Snapshot(), tables.back()))
+                << "seed " << scoreCase.seed << ", back to step " << tables.size() - 1;
+        }
+        EXPECT_FALSE(controller->RequestUndo());
     }
 }
 

@@ -27,7 +27,7 @@ struct Boosters final : IBoosterUsage
 struct Calendar final : ICalendarWins
 {
     year_month FirstAvailableMonth() const override { return 2026y / January; }
-    std::optional<int> CompletedDays(year_month month) const override
+    std::optional<int> CompletedDays(year_month month) override
     {
         const auto found = won.find(month);
         return found == won.end() ? std::nullopt : std::optional(found->second);

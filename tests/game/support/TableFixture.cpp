@@ -54,6 +54,17 @@ void TableFixture::BuildTable(engine::Node& root)
     autoSolve = &panel.AddComponent<AutoSolveController>(tweens, group, button, audio, vibration);
 
     mover = std::make_unique<CardMover>(tweens, inputLock, vibration, *nodes.frontContainer, *nodes.frontContainerVfx);
+    phantom = std::make_unique<PhantomCard>(
+        tweens, *nodes.frontContainer,
+        [this](engine::Node& parent, const PlayingCard& original, bool face) -> PlayingCard& {
+            auto& copy = PlayingCardTemplate::Build(parent.AddChild("phantom"), tweens);
+            copy.SetCard(original.GetCard());
+            copy.SetVisibleFaceSilent(face);
+            copy.UpdateView();
+            copy.CardTransform().SetPosition(original.CardTransform().Position());
+            return copy;
+        });
+    display = std::make_unique<BoosterDisplay>(*phantom);
     auto& stock = nodes.stock->AddComponent<DeckOfCards>(
         tweens, highlight(12), StockLinks{waste, *mover, step, audio, vibration, *nodes.iconRepeat, *nodes.iconClose});
     std::array<CardStack*, 7> stacks{};
@@ -68,13 +79,13 @@ void TableFixture::BuildTable(engine::Node& root)
                             [this] { return autoSolve->Autosolving(); }});
     controller = &nodes.table->AddComponent<GameController>(
         TablePiles{stock, stacks, waste, suits},
-        GameControllerLinks{tasks, tweens, games, savedGames, statistics, reports, recycleAds, boosters, history,
+        GameControllerLinks{tasks, tweens, games, savedGames, statistics, reports, recycleAds, *display, history,
                             inputLock, screens, ads, audio, vibration, foundationSound, *mover, step, *autoSolve});
     auto& skip = nodes.table->AddChild("skip");
     auto& skipGroup = skip.AddComponent<engine::CanvasGroup>();
     endController =
         &nodes.table->AddComponent<GameEndController>(tasks, tweens, input, win, audio, nodes.stock->Rect(), skipGroup);
-    autoSolver = std::make_unique<AutoSolver>(tasks, *controller, *autoSolve, inputLock, boosters, audio);
+    autoSolver = std::make_unique<AutoSolver>(tasks, *controller, *autoSolve, inputLock, *display, audio);
     winSequence =
         std::make_unique<WinSequence>(WinSequenceLinks{tasks, *controller, games, statistics, win, win, win, savedGames,
                                                        inputLock, *endController, *autoSolve, win, win});

@@ -12,7 +12,9 @@
 #include "foundation/audio/AudioProvider.h"
 #include "foundation/audio/FoundationSoundManager.h"
 #include "foundation/audio/VibrationController.h"
+#include "game/boosters/BoosterDisplay.h"
 #include "game/boosters/IBoosterUsage.h"
+#include "game/boosters/PhantomCard.h"
 #include "game/controller/AutoSolveController.h"
 #include "game/controller/AutoSolver.h"
 #include "game/controller/CardMover.h"
@@ -21,7 +23,6 @@
 #include "game/controller/GameHistory.h"
 #include "game/controller/GameInputController.h"
 #include "game/controller/GameTableLayout.h"
-#include "game/controller/IBoosterViews.h"
 #include "game/controller/IGameReports.h"
 #include "game/controller/IGameViews.h"
 #include "game/controller/IInputLock.h"
@@ -111,12 +112,9 @@ public:
     void SetInterstitialPosition(const GameInfo&) override {}
 };
 
-class Boosters final : public IBoosterViews, public IBoosterUsage
+class Boosters final : public IBoosterUsage
 {
 public:
-    void StopPhantomAnimation() override {}
-    void UpdateAllViews() override {}
-    void Dispose() override {}
     [[nodiscard]] engine::Event<BoosterType>& OnBoosterUsed() override { return used; }
     [[nodiscard]] std::int32_t StoredCount(BoosterType) override { return -1; }
     engine::Event<BoosterType> used;
@@ -129,7 +127,7 @@ public:
     {
         return std::chrono::year(2026) / std::chrono::month(1);
     }
-    [[nodiscard]] std::optional<int> CompletedDays(std::chrono::year_month) const override { return std::nullopt; }
+    [[nodiscard]] std::optional<int> CompletedDays(std::chrono::year_month) override { return std::nullopt; }
 };
 
 class WinServices final : public IGiftCheck,
@@ -242,6 +240,9 @@ protected:
     SuitParticleEffectPool* effects = nullptr;
     std::unique_ptr<CardMover> mover;
     GameTableNodes nodes;
+    /// The hint's demonstration, with plain cards for its copies.
+    std::unique_ptr<PhantomCard> phantom;
+    std::unique_ptr<BoosterDisplay> display;
     AutoSolveController* autoSolve = nullptr;
     GameController* controller = nullptr;
     engine::Input input;

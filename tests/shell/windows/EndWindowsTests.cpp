@@ -116,6 +116,18 @@ TEST_F(EndWindows, ANewDealFromTheWinWindowShowsTheAdvertFirstAndHoldsTheLockMea
     EXPECT_TRUE(inputManager.Unlocked());
 }
 
+TEST_F(EndWindows, TheGiftPanelLocksTouchesOnceHoweverOftenItAsks)
+{
+    auto& window = Open<WinWindow>(Game(Random));
+    window.OnAbleToLockTouches(true);
+    window.OnAbleToLockTouches(true);
+    EXPECT_FALSE(inputManager.Unlocked());
+    window.OnAbleToLockTouches(false);
+    EXPECT_TRUE(inputManager.Unlocked());
+    window.OnAbleToLockTouches(false);
+    EXPECT_TRUE(inputManager.Unlocked()) << "a release without a lock takes nobody else's";
+}
+
 TEST_F(EndWindows, TheWinWindowsMenuButtonClosesItAndShowsTheMenu)
 {
     auto& window = Open<WinWindow>(Game(Random));

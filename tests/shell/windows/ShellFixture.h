@@ -37,6 +37,13 @@ public:
     void StartSavedGame() override { calls.emplace_back("start saved"); }
     void PrepareSeed(std::int32_t seed) override { calls.push_back("prepare seed " + std::to_string(seed)); }
     void StartSeed(std::int32_t seed) override { calls.push_back("start seed " + std::to_string(seed)); }
+    void PrepareDaily(game::Daily daily, game::DailyGameContext context, game::GameStartType startType) override
+    {
+        calls.push_back("prepare daily " + daily.date + " " + std::to_string(daily.dealId) +
+                        (context.isAlreadyWonDailyGame ? " won" : "") + (context.isRewardVideoGame ? " video" : "") +
+                        (startType == game::GameStartType::Restart ? " restart" : ""));
+    }
+    void StartDaily(std::int32_t seed) override { calls.push_back("start daily " + std::to_string(seed)); }
     void SetTutorialShowed() override { calls.emplace_back("tutorial showed"); }
     int BestScore() override { return bestScore; }
     int BestTime() override { return bestTime; }

@@ -43,7 +43,7 @@ TEST_F(WindowsManagerTest, ShowingHoldsTheLockAndFollowsTheTopWindowsCanvasSize)
     EXPECT_EQ(windows->ActiveWindow(), second);
     auto first = windows->OpenWindow<FirstWindow>();
     ASSERT_TRUE(Finish(first));
-    EXPECT_EQ(scaler->ReferenceResolution(), WindowsManager::DefaultCanvasResolution);
+    EXPECT_EQ(scaler->ReferenceResolution(), WindowsManager::DEFAULT_CANVAS_RESOLUTION);
     EXPECT_EQ(tops, (std::vector<foundation::WindowBase*>{second, first.Result()}));
 }
 
@@ -102,7 +102,7 @@ TEST_F(WindowsManagerTest, ClosingTheLastWindowLeavesTheOneUnder)
     ASSERT_TRUE(Finish(closing));
     EXPECT_EQ(windows->ActiveWindow(), first.Result());
     EXPECT_EQ(journal, (std::vector<std::string>{"SecondWindow hidden"}));
-    EXPECT_EQ(scaler->ReferenceResolution(), WindowsManager::DefaultCanvasResolution);
+    EXPECT_EQ(scaler->ReferenceResolution(), WindowsManager::DEFAULT_CANVAS_RESOLUTION);
 }
 
 TEST_F(WindowsManagerTest, AFailingShowGivesTheLockBack)

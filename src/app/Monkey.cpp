@@ -1,0 +1,335 @@
+#include "app/Monkey.h"
+
+#include "app/GameRun.h"
+#include "app/MonkeyChecks.h"
+#include "app/MonkeyMoves.h"
+#include "app/NodeQuery.h"
+#include "game/controller/GameController.h"
+#include "game/model/CardNotation.h"
+#include "game/model/GameInfo.h"
+#include "shell/startup/GameSceneInstaller.h"
+#include "shell/startup/ProjectInstaller.h"
+#include "shell/table/GameTable.h"
+#include "shell/windows/ViewsManager.h"
+#include "shell/windows/WindowsManager.h"
+
+#include <fmt/format.h>
+
+#include <numeric>
+
+namespace app
+{
+
+namespace
+{
+
+/// How long the monkey lets the game try to come to rest, in seconds of frame time.
+constexpr double RestLimit = 60;
+/// The share of moves that are any legal move rather than the most helpful one.
+constexpr double AnyMoveShare = 0.15;
+/// The share of events after which the monkey waits for rest; after the others it goes on within frames.
+constexpr double RestShare = 0.5;
+/// One frame in this many reaches the renderer.
+constexpr int DrawnFrames = 30;
+
+std::size_t CardsOn(const game::TableSnapshot& table)
+{
+    auto count = table.stock.size() + table.waste.size();
+    for (const auto& pile : table.columns)
+        count += pile.size();
+    for (const auto& pile : table.foundations)
+        count += pile.size();
+    return count;
+}
+
+} // namespace
+
+// NOLINTBEGIN(cert-err58-cpp): a constant table of plain values and member pointers
+const std::array<Monkey::Action, 12> Monkey::Actions{{
+    {"move", 88, 0, &Monkey::Move},
+    {"draw", 2, 0, &Monkey::Draw},
+    {"tapCard", 2, 0, &Monkey::TapCard},
+    {"continue", 0, 30, &Monkey::Continue},
+    {"tapControl", 1, 50, &Monkey::TapControl},
+    {"tapAnywhere", 1, 6, &Monkey::TapAnywhere},
+    {"dragAnywhere", 1, 3, &Monkey::DragAnywhere},
+    {"back", 1, 5, &Monkey::Back},
+    {"focus", 1, 2, &Monkey::Focus},
+    {"pause", 1, 2, &Monkey::Pause},
+    {"restart", 1, 2, &Monkey::Restart},
+    {"wait", 2, 4, &Monkey::Wait},
+}};
+// NOLINTEND(cert-err58-cpp)
+
+Monkey::Monkey(GameRun& run, std::uint64_t seed) : _run(run), _seed(seed), _random(seed) {}
+
+/// Starts the game afresh, so that the seed alone decides the play, deals included.
+nlohmann::ordered_json Monkey::Play(std::int64_t count)
+{
+    _run.Errors().Forget();
+    Restart();
+    auto report = Events(count);
+    Game().DrawEvery(1);
+    return report;
+}
+
+nlohmann::ordered_json Monkey::Events(std::int64_t count)
+{
+    for (std::int64_t event = 1; event <= count; ++event)
+    {
+        const auto& action = Choose();
+        _tally.Event(action.name);
+        (this->*action.act)();
+        auto wrong = AfterEvent();
+        if (!wrong)
+            wrong = Check();
+        if (wrong)
+        {
+            auto report = _tally.Report();
+            report["ok"] = false;
+            report["error"] = fmt::format("monkey {}, event {} ({}): {}", _seed, event, action.name, *wrong);
+            return report;
+        }
+    }
+    auto report = _tally.Report();
+    report["ok"] = true;
+    return report;
+}
+
+const Monkey::Action& Monkey::Choose()
+{
+    const bool onTable = OnTable();
+    auto weight = [onTable](const Action& action) { return onTable ? action.onTable : action.elsewhere; };
+    const int total = std::accumulate(Actions.begin(), Actions.end(), 0,
+                                      [&](int sum, const Action& action) { return sum + weight(action); });
+    int pick = Between(0, total - 1);
+    for (const auto& action : Actions)
+    {
+        pick -= weight(action);
+        if (pick < 0)
+            return action;
+    }
+    return Actions.back();
+}
+
+/// Some events wait for rest, the others leave the game within a few frames, often in mid-animation. Answers
+/// what is wrong when the game does not come to rest.
+std::optional<std::string> Monkey::AfterEvent()
+{
+    if (!Chance(RestShare))
+    {
+        Game().RunFrames(Between(0, 20));
+        return std::nullopt;
+    }
+    if (Game().Settle(RestLimit))
+        return std::nullopt;
+    return fmt::format("no rest after {} s of frame time{}", RestLimit,
+                       Game().Shell().Input().Unlocked() ? "" : ", input locked");
+}
+
+std::optional<std::string> Monkey::Check()
+{
+    auto& game = Game();
+    if (!game.GetEngine().Running())
+        return "the game has quit";
+    auto wrong = MonkeyChecks::AfterEvent(game, _run.Errors());
+    if (!wrong && game.AtRest())
+        wrong = MonkeyChecks::AtRest(game);
+    _tally.Screens(game.State());
+    if (const auto* table = game.Shell().Game().Table())
+        _tally.Game(table->Controller().CurrentGame());
+    return wrong;
+}
+
+DrivenGame& Monkey::Game()
+{
+    return _run.Game();
+}
+
+/// A game is being played: the game view shows its table and no window is open.
+bool Monkey::OnTable()
+{
+    auto& scene = Game().Shell().Game();
+    const auto* view = scene.Views() ? scene.Views()->ActiveView() : nullptr;
+    return scene.Table() && scene.Table()->Controller().CurrentGame() && view &&
+           view->GetViewType() == foundation::ViewType::Game && scene.Windows() &&
+           scene.Windows()->OpenWindows().empty();
+}
+
+std::optional<game::TableSnapshot> Monkey::Table()
+{
+    const auto* table = Game().Shell().Game().Table();
+    if (!table || !table->Controller().CurrentGame())
+        return std::nullopt;
+    return table->Controller().Snapshot();
+}
+
+/// A player's move: once the cards have come to rest, the auto-solve button, or the most helpful move, or
+/// now and then any legal one.
+void Monkey::Move()
+{
+    Game().Settle(RestLimit);
+    if (TapNode("autoSolveButton"))
+        return;
+    const auto table = Table();
+    if (!table || CardsOn(*table) == 0) // not dealt yet
+        return;
+    const auto moves = MonkeyMoves::Of(*table);
+    if (!moves.empty() && Chance(AnyMoveShare))
+        return Perform(moves[static_cast<std::size_t>(Between(0, static_cast<int>(moves.size()) - 1))]);
+    if (!moves.empty() && moves.front().worth > 0)
+        return Perform(moves.front());
+    Stuck(*table);
+}
+
+/// Nothing helps on the table: draw while the stock and waste still hold news, else give the deal up.
+void Monkey::Stuck(const game::TableSnapshot& table)
+{
+    const auto cycle = static_cast<int>(table.stock.size() + table.waste.size());
+    if (cycle > 0 && _drawsWithoutMove <= cycle + 1)
+        return Draw();
+    _drawsWithoutMove = 0;
+    TapNode("backToMenuButton");
+}
+
+void Monkey::Perform(const MonkeyMove& move)
+{
+    _drawsWithoutMove = 0;
+    const auto card = game::CardNotation::Text(move.card);
+    const auto from = Game().Target(card);
+    const auto to = Game().Target(move.to);
+    if (!from || !to)
+        return;
+    // A tap sends a card where the game thinks best, which for a lone card is mostly the foundation.
+    if (move.to[0] == 'f' && Chance(0.5))
+        Game().Tap(*from);
+    else
+        Game().Drag(*from, *to);
+}
+
+void Monkey::Draw()
+{
+    ++_drawsWithoutMove;
+    if (const auto point = Game().Target("stock"))
+        Game().Tap(*point);
+}
+
+void Monkey::TapCard()
+{
+    const auto table = Table();
+    if (!table)
+        return;
+    std::vector<std::string> cards;
+    auto add = [&cards](const std::vector<game::TableCard>& pile) {
+        for (const auto& card : pile)
+            cards.push_back(game::CardNotation::Text(card.card));
+    };
+    for (const auto& pile : table->columns)
+        add(pile);
+    for (const auto& pile : table->foundations)
+        add(pile);
+    add(table->waste);
+    add(table->stock);
+    if (cards.empty()) // not dealt yet
+        return;
+    if (const auto point =
+            Game().Target(cards[static_cast<std::size_t>(Between(0, static_cast<int>(cards.size()) - 1))]))
+        Game().Tap(*point);
+}
+
+/// A player back on the menu mostly takes up the deal they left.
+void Monkey::Continue()
+{
+    if (!TapNode("continueButton"))
+        TapControl();
+}
+
+void Monkey::TapControl()
+{
+    std::vector<std::string> names;
+    for (const auto& node : Game().Nodes().Nodes())
+        if (node["touchable"].get<bool>())
+            names.push_back(node["name"].get<std::string>());
+    if (!names.empty())
+        TapNode(names[static_cast<std::size_t>(Between(0, static_cast<int>(names.size()) - 1))]);
+}
+
+void Monkey::TapAnywhere()
+{
+    Game().Tap(AnyPoint());
+}
+
+void Monkey::DragAnywhere()
+{
+    const auto from = AnyPoint();
+    Game().Drag(from, AnyPoint());
+}
+
+/// On the main menu the back key quits the app, which the player then starts again.
+void Monkey::Back()
+{
+    Game().Events().Back();
+    Game().RunFrame();
+    if (!Game().GetEngine().Running())
+        Restart();
+}
+
+void Monkey::Focus()
+{
+    Game().Events().Focus(false);
+    Game().RunFrames(Between(1, 30));
+    Game().Events().Focus(true);
+    Game().RunFrame();
+}
+
+void Monkey::Pause()
+{
+    Game().Events().Focus(false);
+    Game().Events().Pause(true);
+    Game().RunFrames(Between(1, 30));
+    Game().Events().Pause(false);
+    Game().Events().Focus(true);
+    Game().RunFrame();
+}
+
+void Monkey::Restart()
+{
+    _run.Restart(_random()).DrawEvery(DrawnFrames);
+    _drawsWithoutMove = 0;
+    Game().Settle(RestLimit);
+}
+
+void Monkey::Wait()
+{
+    Game().RunFrames(Between(1, 120));
+}
+
+/// Taps the topmost visible node of that name; false when none shows.
+bool Monkey::TapNode(std::string_view name)
+{
+    const auto query = Game().Nodes();
+    const auto* node = query.Find(name);
+    if (!node)
+        return false;
+    const auto rect = query.ScreenRect(*node);
+    Game().Tap({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    return true;
+}
+
+glm::vec2 Monkey::AnyPoint()
+{
+    const auto size = Game().Screen().Size();
+    return {static_cast<float>(Between(0, size.x - 1)), static_cast<float>(Between(0, size.y - 1))};
+}
+
+int Monkey::Between(int low, int high)
+{
+    return std::uniform_int_distribution<int>(low, high)(_random);
+}
+
+bool Monkey::Chance(double probability)
+{
+    return std::bernoulli_distribution(probability)(_random);
+}
+
+} // namespace app

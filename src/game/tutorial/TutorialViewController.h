@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class Text;
+class Tweens;
+} // namespace engine
+
+namespace game
+{
+
+/// The game screen during the tutorial: its own objects (the explanation, the skip button) take the place of
+/// those it hides (the booster bar, the settings and customization buttons).
+class TutorialViewController final : public engine::Component
+{
+public:
+    static constexpr double fadeSeconds = 0.2;
+
+    TutorialViewController(engine::Node& node, engine::Tweens& tweens, std::vector<engine::Node*> tutorialObjects,
+                           std::vector<engine::Node*> noTutorialObjects, engine::Text& tutorialStepDescription);
+
+    /// Every object of both kinds hidden, and the explanation clear.
+    void ResetAll();
+    void SetTutorialActive(bool flag);
+    /// The explanation fades out, changes, and fades in.
+    void SetDescription(std::string text);
+    void HideDescription();
+    [[nodiscard]] const engine::Text& Description() const { return _tutorialStepDescription; }
+
+protected:
+    void Start() override;
+
+private:
+    engine::Tween Fade(float alpha);
+
+    engine::Tweens& _tweens;
+    std::vector<engine::Node*> _tutorialObjects;
+    std::vector<engine::Node*> _noTutorialObjects;
+    engine::Text& _tutorialStepDescription;
+    engine::Sequence _descriptionFade;
+};
+
+} // namespace game
