@@ -35,8 +35,8 @@ void GiftManager::CheckForGift()
 void GiftManager::ClaimGift()
 {
     for (const auto& gift : _config.data.gifts)
-        if (gift.giftType == GiftType::Hint && _needs.boosters)
-            _needs.boosters->AddBoostersQuietly(game::BoosterType::Hint, gift.amount);
+        if (gift.giftType == GiftType::Hint)
+            _needs.boosters.AddBoostersQuietly(game::BoosterType::Hint, gift.amount);
     _giftClaimed.Set(true);
 }
 

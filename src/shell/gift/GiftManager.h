@@ -42,7 +42,7 @@ public:
     {
         engine::IPreferences& preferences;
         foundation::ICompletedDeals& statistics;
-        IGiftBoosters* boosters;           // none while boosters are unlimited: nothing to add
+        IGiftBoosters& boosters;
         std::function<bool()> giftEnabled; // the remote "winScreenGift", true by default
         WinScreen winScreen;
     };

@@ -116,7 +116,7 @@ SettingsWindow::Needs GameSceneInstaller::SettingsNeeds() const
             table ? &table->Manager() : nullptr,
             table ? &table->Controller() : nullptr,
             connections.game,
-            nullptr,
+            table ? &table->Tutorial() : nullptr,
             _needs.bridge,
             connections.audio};
 }

@@ -218,7 +218,7 @@ void GameTable::BuildTopBar(engine::Node& topButtons)
                           *_tutorial});
 }
 
-/// The gift of the first three wins; boosters are unlimited until the booster stock arrives, so it adds none.
+/// The gift of the first three wins, whose hints go into the booster stock.
 void GameTable::BuildGift()
 {
     auto& engine = _needs.engine;
@@ -226,7 +226,7 @@ void GameTable::BuildGift()
     GiftManager::WinScreen winScreen{[&windows] { return &windows.GetWindow<WinWindow>().GetGiftPanel(); },
                                      [&windows](bool show) { windows.GetWindow<WinWindow>().showGiftPanel = show; }};
     _gift = std::make_unique<GiftManager>(GiftManager::Needs{
-        engine.Services().preferences, _statistics, nullptr,
+        engine.Services().preferences, _statistics, _giftBoosters,
         [&bridge = _needs.bridge] { return bridge.RemoteConfig().Get(GiftManager::WIN_SCREEN_GIFT_RC, true); },
         std::move(winScreen)});
     const backend::AppResources resources(engine.Services().files,

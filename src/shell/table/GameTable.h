@@ -17,6 +17,7 @@
 #include "game/statistics/GameStatistics.h"
 #include "shell/ads/AdsInterstitials.h"
 #include "shell/gift/GiftManager.h"
+#include "shell/gift/StockGiftBoosters.h"
 #include "shell/table/BoosterBar.h"
 #include "shell/table/BridgeGameReports.h"
 #include "shell/table/EndWindows.h"
@@ -134,6 +135,7 @@ private:
     foundation::FoundationSoundManager _foundationSound;
     RemoteNumbers _remoteNumbers;
     game::BoosterManager _boosterManager;
+    StockGiftBoosters _giftBoosters{_boosterManager};
     foundation::LoadingBinary _files;
     game::GameDataLoader _dataLoader;
     game::LastGameDataLoader _savedGame;

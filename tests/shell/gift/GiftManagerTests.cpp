@@ -37,7 +37,7 @@ protected:
         manager = std::make_unique<GiftManager>(
             GiftManager::Needs{preferences,
                                completed,
-                               &boosters,
+                               boosters,
                                [this] { return enabled; },
                                {[] { return nullptr; }, [this](bool show) { showPanel = show; }}});
         manager->Initialize(config ? std::optional<std::string>(config) : std::nullopt);
