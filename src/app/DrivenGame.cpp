@@ -111,7 +111,9 @@ bool DrivenGame::RunUntilStill(double limit)
     {
         const auto versionBefore = _engine->GetScenes().VisualVersion();
         RunFrame();
-        const bool still = AtRest() && _engine->GetScenes().VisualVersion() == versionBefore;
+        // Endless decoration (turning rays, a pulsing mark) changes the picture every frame and never settles.
+        const bool onlyDecoration = _engine->GetTweens().Count(true) > _engine->GetTweens().Count();
+        const bool still = AtRest() && (_engine->GetScenes().VisualVersion() == versionBefore || onlyDecoration);
         quietFrames = still ? quietFrames + 1 : 0;
         if (quietFrames >= 2)
             return true;

@@ -109,7 +109,9 @@ def main():
         work = Path(folder)
         server, certificate = start_backend(work, Backend)
         port = server.server_address[1]
-        (work / "config.json").write_text(json.dumps({"baseDomain": f"localhost:{port}", "caFile": str(certificate)}))
+        # The win-screen gift is a journey of its own; here every win ends on the win window alone.
+        (work / "config.json").write_text(json.dumps({"baseDomain": f"localhost:{port}", "caFile": str(certificate),
+                                                      "remoteConfig": {"winScreenGift": False}}))
         log = open(work / "driver.log", "w")
         drive = Driver(program, work, NOW, log=log)
         started = time.monotonic()

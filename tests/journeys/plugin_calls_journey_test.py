@@ -73,8 +73,10 @@ def main():
         back_to_menu = ["Game.ReportPause", "Ads.ShowInterstitial gameExitRegular", "Ads.ShowBanner",
                         "Analytics.ScreenOpened Main"]
         expected = (
-            # launch: the backend's loads ask for its domain; the first launch books the tutorial as skipped
-            ["App.Launch", "Network.GetBaseDomain",
+            # launch: the backend's loads ask for its domain, the settings for the device's facts; the first launch
+            # books the tutorial as skipped
+            ["App.Launch", "Network.GetBaseDomain", "App.GetAppInfo", "App.GetGDID", "GDPR.IsConsentRequired",
+             "Support.IsHelpCenterAvailable",
              "Analytics.UpdateUserProperties " + ",".join(
                  ["Deals_Started", "Deals_Completed", "DealsWinning_Started", "DealsWinning_Completed", "Hints_Used",
                   "Undo_Used", "BronzeTrophy_Received", "SilverTrophy_Received", "GoldTrophy_Received",

@@ -36,6 +36,7 @@ public:
 
     [[nodiscard]] engine::Event<>& onClick() { return _parts.button.OnClick; }
     [[nodiscard]] engine::Text& ButtonText() { return _parts.buttonText; }
+    [[nodiscard]] engine::Button& Button() { return _parts.button; }
     [[nodiscard]] engine::Node& BlickImage() { return _parts.blickImage.GetNode(); }
 
     [[nodiscard]] bool interactable() const { return _interactable; }

@@ -21,8 +21,7 @@ void Build(engine::Node& root, const MenuLayoutNeeds& layout,
     auto& canvas = root.AddComponent<engine::Canvas>();
     root.AddComponent<engine::CanvasScaler>(glm::vec2{1125, 2436}, 0.0F);
     auto& group = root.AddComponent<engine::CanvasGroup>();
-    auto& felt = ThemeBuilders::Place(root, "background", {0.5F, 0.5F}, {1125, 2436});
-    layout.theme.Picture(felt, "Backgrounds/Default");
+    ThemeBuilders::Place(root, "background", {0.5F, 0.5F}, {1125, 2436}); // the chosen background goes here
     ThemeBuilders::Fill(root, "table"); // the table's layout lays the piles and cards out here
     auto& top = ThemeBuilders::Fill(root, "topButtons");
     auto& topCanvas = top.AddComponent<engine::Canvas>();

@@ -7,14 +7,21 @@
 #include "engine/scene/CanvasScaler.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "engine/services/IClock.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "game/controller/GameViewController.h"
 #include "shell/ads/AdsInstaller.h"
+#include "shell/customization/CustomizationLayouts.h"
+#include "shell/customization/CustomizationManager.h"
 #include "shell/daily/DailyInstaller.h"
+#include "shell/gift/GiftLayouts.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/menu/MenuLayouts.h"
+#include "shell/settings/SettingsInstaller.h"
+#include "shell/settings/SettingsLayouts.h"
 #include "shell/table/GameTable.h"
 #include "shell/windows/EndWindowLayouts.h"
+#include "shell/windows/InputManager.h"
 #include "shell/windows/ViewsManager.h"
 #include "shell/windows/WindowsManager.h"
 
@@ -47,6 +54,17 @@ void GameSceneInstaller::Register(const std::string& name)
     RegisterNoMoreMovesWindowLayout(scenes, _needs.theme, [this] { return EndNeeds(); });
     RegisterTutorialWinWindowLayout(
         scenes, _needs.theme, [this] { return EndNeeds(); }, connections.settings);
+    RegisterGiftRewardWindowLayout(scenes, _needs.theme, [this] {
+        auto& engine = _needs.engine;
+        return GiftRewardWindow::Needs{engine.GetTasks(), engine.GetTweens(), engine.GetInput(),
+                                       engine.GetTexts(), _table->Gift(),     connections.audio};
+    });
+    RegisterCustomizationWindowLayout(scenes, _needs.theme, engine.GetTexts(), [this] {
+        auto& engine = _needs.engine;
+        return CustomizationWindow::Needs{engine.GetTasks(), engine.GetTweens(), *_windows, *_needs.customization,
+                                          connections.audio};
+    });
+    RegisterSettingsWindowLayout(scenes, _needs.theme, engine.GetTexts(), [this] { return SettingsNeeds(); });
     _daily->Register();
     RegisterTutorialWindowLayout(scenes, _needs.theme, engine.GetTexts(), [this] {
         return TutorialWindow::Needs{
@@ -80,16 +98,42 @@ EndWindowNeeds GameSceneInstaller::EndNeeds() const
             _needs.input,      connections.game,   connections.ads,   _needs.bridge, connections.audio};
 }
 
+SettingsWindow::Needs GameSceneInstaller::SettingsNeeds() const
+{
+    auto& engine = _needs.engine;
+    auto* settings = _needs.settings;
+    auto* table = _table.get();
+    return {engine.GetTasks(),
+            engine.GetTweens(),
+            *_windows,
+            *_views,
+            _needs.input,
+            _needs.input,
+            settings->Settings(),
+            engine.Services().vibration.HasVibrator(),
+            [&engine] { return engine.Services().clock.LocalNow().Year(); },
+            [settings](const std::string& address) { return settings->PageAddress(address); },
+            table ? &table->Manager() : nullptr,
+            table ? &table->Controller() : nullptr,
+            connections.game,
+            table ? &table->Tutorial() : nullptr,
+            _needs.bridge,
+            connections.audio};
+}
+
 /// The table goes into the game view as the view is made, and connects the game to the menu and windows.
 GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
     _table = std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
                                                           *_needs.bridge, _needs.ads->Services(), _needs.results,
+                                                          *_needs.customization, _needs.settings->Settings(),
                                                           _daily->Calendar()},
                                          view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();
     _needs.ads->NativeViews().SetAudio(connections.audio);
+    _needs.customization->connections.audio = connections.audio;
+    connections.resetCustomization = [this] { _windows->GetWindow<CustomizationWindow>().ResetCustomizationWindow(); };
     connections.backToMenu = [this] { _table->TopBar().BackToMenu(); };
     ConnectDaily();
     return GameView::Needs{connections.game, connections.backToMenu, connections.updateBoosters,
@@ -135,6 +179,7 @@ void GameSceneInstaller::Build(engine::Node& root)
                                                                         _needs.backButton, &_needs.ads->Overlays(),
                                                                         connections.settings},
                                                   windowsNode, scaler);
+    _needs.settings->Connect(_windows);
     _views = &root.AddComponent<ViewsManager>(ViewsManager::Needs{engine.GetTasks(), _needs.input, *_windows,
                                                                   _needs.backButton, _needs.progress,
                                                                   &_needs.ads->Overlays(), &_firstLaunch});

@@ -2,6 +2,7 @@
 
 #include "shell/menu/GameView.h"
 #include "shell/menu/MainMenuController.h"
+#include "shell/settings/SettingsWindow.h"
 #include "shell/windows/EndWindowNeeds.h"
 #include "shell/windows/IFirstLaunch.h"
 
@@ -35,8 +36,10 @@ namespace shell
 {
 
 class AdsInstaller;
+class CustomizationManager;
 class DailyChallenge;
 class DailyInstaller;
+class SettingsInstaller;
 class GameTable;
 class InputManager;
 struct StartupProgress;
@@ -69,6 +72,8 @@ public:
         bridge::Facade* bridge;
         AdsInstaller* ads;
         game::IGameResults& results;
+        CustomizationManager* customization;
+        SettingsInstaller* settings;
         DailyChallenge* dailies;
     };
 
@@ -93,6 +98,7 @@ private:
     [[nodiscard]] MainMenuController::Needs MenuNeeds() const;
     [[nodiscard]] EndWindowNeeds EndNeeds() const;
     GameView::Needs BuildTable(engine::Node& view);
+    [[nodiscard]] SettingsWindow::Needs SettingsNeeds() const;
     void ConnectDaily();
 
     /// The first screen's choice, answered by the table's tutorial once the table stands.

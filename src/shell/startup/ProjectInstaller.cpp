@@ -31,14 +31,19 @@ ProjectInstaller::ProjectInstaller(engine::Engine& engine, bridge::Logger::Conso
       _adsInstaller({engine, _theme, _backButton, _input, _bridge, _bridgeServices}),
       _files(engine.Services().files),
       _results({_bridge.Network(), _files, _bridgeServices, _bridgeServices, _bridgeServices, engine.GetLog()}),
+      _customization(engine, _random, _input, &_bridge),
+      _settings(engine, &_bridge),
       _dailies(std::make_unique<DailyServices>(_bridge.Network(), _bridgeServices, engine.Services().files,
                                                engine.GetLog())),
-      _game(std::make_unique<GameSceneInstaller>(GameSceneInstaller::Needs{
-          engine, _theme, _backButton, _input, _progress, &_bridge, &_adsInstaller, _results, &_dailies->Challenge()}))
+      _game(std::make_unique<GameSceneInstaller>(
+          GameSceneInstaller::Needs{engine, _theme, _backButton, _input, _progress, &_bridge, &_adsInstaller, _results,
+                                    &_customization.Manager(), &_settings, &_dailies->Challenge()}))
 {
     _adsInstaller.Initialize();
     _game->connections.ads = &_adsInstaller.Interstitials();
     _game->connections.interstitialPopup = &_adsInstaller.WaitPopup();
+    _customization.Manager().connections.rewarded = &_adsInstaller.Ads();
+    _customization.Manager().connections.noAdsView = &_adsInstaller.NativeViews();
 }
 
 ProjectInstaller::~ProjectInstaller() = default;
@@ -53,6 +58,7 @@ void ProjectInstaller::Start()
 {
     auto& engine = _engine;
     _startupAnnounced = _progress.onSceneLoaded.Subscribe([this] { _startupFinished = true; });
+    _game->connections.settings = &_settings;
     _game->Register(GameScene);
     const InitializeScene::Needs needs{engine.GetTasks(),  engine.GetTweens(), engine.App(), engine.GetInput(),
                                        engine.GetScenes(), engine.Time(),      _progress,    _bannerHeight,
@@ -69,6 +75,8 @@ StartupLoads ProjectInstaller::Loads()
     loads.background.emplace_back([this] { return _results.LoadHistory(); });
     loads.background.emplace_back([this] { return _dailies->Challenge().Initialize(); });
     loads.sendPendingResults = [this] { _results.SendPending(); };
+    loads.loadCustomization = [this] { return _customization.Manager().InitializeAsync(); };
+    loads.startSettings = [this] { _settings.StartSettings(); };
     loads.startMusic = [this] {
         if (auto* table = _game->Table())
             table->Audio().PlayBackgroundMusicIfEnabled();

@@ -9,6 +9,8 @@
 #include "foundation/ui/BannerArea.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "shell/ads/AdsInstaller.h"
+#include "shell/customization/CustomizationInstaller.h"
+#include "shell/settings/SettingsInstaller.h"
 #include "shell/startup/ResultUpload.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/StartupProgress.h"
@@ -59,6 +61,7 @@ public:
     }
     [[nodiscard]] GameSceneInstaller& Game() { return *_game; }
     [[nodiscard]] ResultUpload& Results() { return _results; }
+    [[nodiscard]] CustomizationManager& Customization() { return _customization.Manager(); }
     /// Start-up has been announced: the splash is gone and the first screen chosen.
     [[nodiscard]] bool StartupFinished() const { return _startupFinished; }
 
@@ -80,6 +83,8 @@ private:
     AdsInstaller _adsInstaller;
     foundation::LoadingBinary _files;
     ResultUpload _results;
+    CustomizationInstaller _customization;
+    SettingsInstaller _settings;
     std::unique_ptr<DailyServices> _dailies;
     std::unique_ptr<GameSceneInstaller> _game;
     bool _startupFinished = false;

@@ -1,5 +1,6 @@
 #include "shell/table/GameTable.h"
 
+#include "backend/requests/AppResources.h"
 #include "bridge/ads/AdsProvider.h"
 #include "bridge/nativeviews/NativeViewsManager.h"
 #include "bridge/services/Facade.h"
@@ -27,6 +28,7 @@
 #include "game/end/WinSequence.h"
 #include "game/model/CardStack.h"
 #include "game/model/DeckOfCards.h"
+#include "game/model/GameInfoAnalyticExtensions.h"
 #include "game/model/PlayingCard.h"
 #include "game/model/PlayingCardPool.h"
 #include "game/model/PlayingCardTemplate.h"
@@ -35,11 +37,16 @@
 #include "game/model/SuitParticleEffectPool.h"
 #include "game/model/SuitPile.h"
 #include "game/tutorial/TutorialViewController.h"
+#include "shell/customization/BackgroundView.h"
+#include "shell/customization/CustomizationLayouts.h"
+#include "shell/customization/CustomizationManager.h"
 #include "shell/daily/CalendarDataManager.h"
 #include "shell/menu/GameEntry.h"
+#include "shell/settings/GameSettings.h"
 #include "shell/table/FoundationSoundClock.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/ViewsManager.h"
+#include "shell/windows/WinWindow.h"
 #include "shell/windows/WindowsManager.h"
 
 namespace shell
@@ -49,8 +56,8 @@ using foundation::ThemeBuilders;
 
 GameTable::GameTable(Needs needs, engine::Node& gameView)
     : _needs(needs),
-      _switches(needs.engine.Services().preferences),
-      _customization(needs.engine.GetPictures()),
+      _switches(needs.settings),
+      _customization(needs.customization),
       _reports(needs.bridge),
       _interstitials(needs.ads.ads),
       _endWindows(needs.windows),
@@ -74,10 +81,12 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
     _savedGame.Initialize();
     _statistics.Initialize();
     _supplyLoading = _supply.Initialize();
+    BuildGift();
     _gameReports = std::make_unique<game::GameReports>(
         game::GameReportsLinks{_reports, _reports, needs.results, _statistics, _customization,
                                needs.engine.Services().clock, needs.engine.GetTasks(), _endWindows});
     gameView.AddComponent<FoundationSoundClock>(_foundationSound);
+    gameView.FindChild("background")->AddComponent<BackgroundView>(_customization);
     _tutorial = std::make_unique<TutorialLauncher>(TutorialLauncher::Needs{needs.engine.GetTasks(), needs.bridge,
                                                                            _reports, needs.engine.Services().clock,
                                                                            needs.windows, needs.views, _statistics});
@@ -88,6 +97,7 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
     _boosterBar->Build(topButtons, {*_controller, *_gameReports, *_touchInput});
     BuildManager();
     BuildTutorial(topButtons);
+    BuildCustomizationButton(*topButtons.FindChild("bottomBar")->FindChild("customizationPlace"));
     _entry = std::make_unique<GameEntry>(*_manager, *_controller, _savedGame, _statistics);
 }
 
@@ -172,7 +182,7 @@ void GameTable::BuildController()
     _autoSolver = std::make_unique<game::AutoSolver>(engine.GetTasks(), *_controller, autoSolve, _needs.input,
                                                      _boosterBar->Display(), _audio);
     _winSequence = std::make_unique<game::WinSequence>(
-        game::WinSequenceLinks{engine.GetTasks(), *_controller, _record, _statistics, _offline, _needs.calendar,
+        game::WinSequenceLinks{engine.GetTasks(), *_controller, _record, _statistics, *_gift, _needs.calendar,
                                *_gameReports, _savedGame, _needs.input, end, autoSolve, _needs.views, _endWindows});
     _touchInput = &_nodes.table->AddComponent<game::GameInputController>(
         engine.GetInput(), engine.GetEventSystem(), *_nodes.table->GetComponentInParents<engine::Canvas>(),
@@ -211,6 +221,40 @@ void GameTable::BuildTopBar(engine::Node& topButtons)
         game::TopBarLinks{_needs.engine.GetTasks(), _needs.engine.GetTexts(), _audio, *_controller, _record,
                           _needs.input, _needs.views, _needs.views, _needs.windows, _interstitials, _reports,
                           *_tutorial});
+}
+
+/// The gift of the first three wins, whose hints go into the booster stock.
+void GameTable::BuildGift()
+{
+    auto& engine = _needs.engine;
+    auto& windows = _needs.windows;
+    GiftManager::WinScreen winScreen{[&windows] { return &windows.GetWindow<WinWindow>().GetGiftPanel(); },
+                                     [&windows](bool show) { windows.GetWindow<WinWindow>().showGiftPanel = show; }};
+    _gift = std::make_unique<GiftManager>(GiftManager::Needs{
+        engine.Services().preferences, _statistics, _giftBoosters,
+        [&bridge = _needs.bridge] { return bridge.RemoteConfig().Get(GiftManager::WIN_SCREEN_GIFT_RC, true); },
+        std::move(winScreen)});
+    const backend::AppResources resources(engine.Services().files,
+                                          std::filesystem::absolute(engine.AssetsFolder() / "Resources"));
+    _gift->Initialize(resources.LoadText(GiftManager::GIFT_CONFIG_PATH));
+}
+
+/// The customization button in the bottom bar's middle, between undo and hint.
+void GameTable::BuildCustomizationButton(engine::Node& place)
+{
+    auto& engine = _needs.engine;
+    auto& bridge = _needs.bridge;
+    shell::BuildCustomizationButton(
+        place, _needs.theme, engine.GetTexts(),
+        {engine.GetTasks(), engine.Services().preferences, _needs.windows, _needs.input, &_audio,
+         [&bridge] { return bridge.RemoteConfig().Get("customizationButtonLabel", true); },
+         [this] { _boosterBar->Display().StopPhantomAnimation(); },
+         [this] {
+             game::AnalyticsParameters parameters;
+             if (const auto game = _manager->CurrentGame())
+                 game::GameInfoAnalyticExtensions::AddGameSourceParameters(*game, parameters);
+             _reports.PopupOpened("Customization", parameters, 0);
+         }});
 }
 
 void GameTable::BuildManager()

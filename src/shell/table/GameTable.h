@@ -16,14 +16,14 @@
 #include "game/statistics/GameStatistics.h"
 #include "shell/ads/AdsInterstitials.h"
 #include "shell/ads/TableAds.h"
+#include "shell/gift/GiftManager.h"
+#include "shell/gift/StockGiftBoosters.h"
 #include "shell/table/BoosterBar.h"
 #include "shell/table/BridgeGameReports.h"
-#include "shell/table/DefaultCustomization.h"
 #include "shell/table/EndWindows.h"
 #include "shell/table/OfflineServices.h"
 #include "shell/table/RemoteNumbers.h"
 #include "shell/table/RemoteValues.h"
-#include "shell/table/SettingsSwitches.h"
 #include "shell/table/TableAudio.h"
 #include "shell/table/TutorialLauncher.h"
 
@@ -66,6 +66,8 @@ namespace shell
 {
 
 class CalendarDataManager;
+class CustomizationManager;
+class GameSettings;
 class GameEntry;
 class InputManager;
 class ViewsManager;
@@ -87,6 +89,8 @@ public:
         bridge::Facade& bridge;
         const AdsServices& ads;
         game::IGameResults& results;
+        CustomizationManager& customization;
+        GameSettings& settings;
         CalendarDataManager& calendar;
     };
 
@@ -101,6 +105,7 @@ public:
     [[nodiscard]] game::GameManager& Manager() const { return *_manager; }
     [[nodiscard]] foundation::AudioProvider& Audio() { return _audio; }
     [[nodiscard]] game::GameViewController& TopBar() const { return *_topBar; }
+    [[nodiscard]] GiftManager& Gift() { return *_gift; }
     [[nodiscard]] game::GameStatistics& Statistics() { return _statistics; }
     [[nodiscard]] BoosterBar& Boosters() const { return *_boosterBar; }
     [[nodiscard]] TutorialLauncher& Tutorial() const { return *_tutorial; }
@@ -110,13 +115,15 @@ private:
     void BuildController();
     void BuildTopBar(engine::Node& topButtons);
     void BuildManager();
+    void BuildGift();
+    void BuildCustomizationButton(engine::Node& place);
     void BuildTutorial(engine::Node& topButtons);
     [[nodiscard]] game::PlayingCard& CopyCard(engine::Node& parent, const game::PlayingCard& original, bool face);
 
     Needs _needs;
-    SettingsSwitches _switches;
+    GameSettings& _switches;
     OfflineServices _offline;
-    DefaultCustomization _customization;
+    CustomizationManager& _customization;
     BridgeGameReports _reports;
     AdsInterstitials _interstitials;
     EndWindows _endWindows;
@@ -127,6 +134,7 @@ private:
     foundation::FoundationSoundManager _foundationSound;
     RemoteNumbers _remoteNumbers;
     game::BoosterManager _boosterManager;
+    StockGiftBoosters _giftBoosters{_boosterManager};
     foundation::LoadingBinary _files;
     game::GameDataLoader _dataLoader;
     game::LastGameDataLoader _savedGame;
@@ -153,6 +161,7 @@ private:
     game::GameViewController* _topBar = nullptr;
     game::GameManager* _manager = nullptr;
     std::unique_ptr<GameEntry> _entry;
+    std::unique_ptr<GiftManager> _gift;
 };
 
 } // namespace shell

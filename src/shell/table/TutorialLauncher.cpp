@@ -11,6 +11,8 @@
 #include "shell/windows/ViewsManager.h"
 #include "shell/windows/WindowsManager.h"
 
+#include <utility>
+
 namespace shell
 {
 
@@ -55,14 +57,23 @@ engine::Task<> TutorialLauncher::PlayTutorial(std::shared_ptr<game::TutorialEven
     _game->StartTutorialGame(eventData);
 }
 
-engine::Task<> TutorialLauncher::PlayTutorialFromSettings(foundation::ViewType openedFrom)
+/// The settings' way in starts at the second stage, the first being the offer the player has already seen.
+void TutorialLauncher::PrepareTutorialFromSettings(foundation::ViewType returnTo)
 {
-    auto eventData = std::make_shared<game::TutorialEventData>(std::string(game::TutorialEventData::Settings), 2,
-                                                               openedFrom, _needs.analytics, _needs.clock);
-    if (_game)
-        _game->SaveRunningGame();
-    co_await _needs.windows.CloseAllWindows();
-    co_await PlayTutorial(std::move(eventData));
+    if (!_manager || !_game)
+        return;
+    _fromSettings = std::make_shared<game::TutorialEventData>(std::string(game::TutorialEventData::Settings), 2,
+                                                              returnTo, _needs.analytics, _needs.clock);
+    _game->UpdateTutorialView();
+    _manager->InitializeGameInfo(game::GameSource::tutorial, -1, std::string());
+    if (const auto record = _manager->CurrentGame())
+        record->tutorialEventData = _fromSettings;
+}
+
+void TutorialLauncher::StartTutorialGame()
+{
+    if (_game && _fromSettings)
+        _game->StartTutorialGame(std::exchange(_fromSettings, nullptr));
 }
 
 void TutorialLauncher::SetTutorialShowed()

@@ -2,6 +2,7 @@
 
 #include "game/controller/IGameScreens.h"
 #include "game/tutorial/TutorialGame.h"
+#include "shell/settings/IHowToPlay.h"
 #include "shell/windows/IFirstLaunch.h"
 #include "shell/windows/ITutorialTable.h"
 
@@ -31,9 +32,9 @@ namespace shell
 class ViewsManager;
 class WindowsManager;
 
-/// The tutorial on the table: the first launch's offer, the game the offer window starts, and the way out of
-/// it. It owns the tutorial game, the controller's collaborator.
-class TutorialLauncher final : public IFirstLaunch, public ITutorialTable, public game::ITutorialExit
+/// The tutorial on the table: the first launch's offer, the game the offer window or the settings start, and
+/// the way out of it. It owns the tutorial game, the controller's collaborator.
+class TutorialLauncher final : public IFirstLaunch, public ITutorialTable, public IHowToPlay, public game::ITutorialExit
 {
 public:
     struct Needs
@@ -57,7 +58,8 @@ public:
     void StartTutorial() override;
 
     engine::Task<> PlayTutorial(std::shared_ptr<game::TutorialEventData> eventData) override;
-    engine::Task<> PlayTutorialFromSettings(foundation::ViewType openedFrom) override;
+    void PrepareTutorialFromSettings(foundation::ViewType returnTo) override;
+    void StartTutorialGame() override;
     void SetTutorialShowed() override;
 
     [[nodiscard]] foundation::ViewType OpenedFrom(const game::GameInfo& gameInfo) const override;
@@ -68,6 +70,7 @@ private:
     Needs _needs;
     std::unique_ptr<game::TutorialGame> _game;
     game::GameManager* _manager = nullptr;
+    std::shared_ptr<game::TutorialEventData> _fromSettings; // prepared, not yet dealt
 };
 
 } // namespace shell

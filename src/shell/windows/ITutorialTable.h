@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/async/Task.h"
-#include "foundation/screens/ViewType.h"
 
 #include <memory>
 
@@ -21,9 +20,6 @@ public:
     /// The tutorial game: its record holding `eventData`, the game view, and a frame later the position and
     /// the script.
     virtual engine::Task<> PlayTutorial(std::shared_ptr<game::TutorialEventData> eventData) = 0;
-    /// The settings' way in: the running game is saved and the windows close, then the tutorial plays from
-    /// its first stage on the table, and ends on `openedFrom`.
-    virtual engine::Task<> PlayTutorialFromSettings(foundation::ViewType openedFrom) = 0;
     /// Books the tutorial as seen.
     virtual void SetTutorialShowed() = 0;
 };

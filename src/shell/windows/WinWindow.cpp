@@ -11,7 +11,11 @@
 #include "foundation/localization/TimeExtensions.h"
 #include "game/controller/IInterstitials.h"
 #include "game/model/GameInfo.h"
+#include "game/model/GameInfoAnalyticExtensions.h"
+#include "shell/gift/GiftPanel.h"
+#include "shell/gift/GiftRewardWindow.h"
 #include "shell/menu/IGameEntry.h"
+#include "shell/table/BridgeGameReports.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/ViewsManager.h"
 #include "shell/windows/WindowsManager.h"
@@ -51,10 +55,15 @@ void WinWindow::Start()
     _clicks.push_back(_parts.mainMenuButton.OnClick.Subscribe(menu));
     _clicks.push_back(_parts.closeButton.OnClick.Subscribe(menu));
     _clicks.push_back(_parts.newGameButton.OnClick.Subscribe([this] { _needs.tasks.Forget(NewGameClick()); }));
+    _clicks.push_back(
+        _parts.giftPanel.RequiredLevelsCompleted.Subscribe([this] { _needs.tasks.Forget(ShowGiftRewardScreen()); }));
+    _clicks.push_back(
+        _parts.giftPanel.OnAbleToLockTouches.Subscribe([this](bool active) { OnAbleToLockTouches(active); }));
 }
 
 void WinWindow::InitializeWindow(bool isNewBestTime, bool isNewBestScore, std::shared_ptr<game::GameInfo> gameInfo)
 {
+    SetGiftPanelActive(false);
     _gameInfo = std::move(gameInfo);
     const bool daily = _gameInfo->gameSource == game::GameSource::daily;
     _parts.dailyDateText.GetNode().SetActive(daily);
@@ -95,6 +104,7 @@ engine::Task<> WinWindow::Show()
     OnBeginShow();
     co_await AskRateUs();
     co_await ShowInterstitialOrSkip(GameSourcePosition(_isDaily, "gameEnd"));
+    ShowGiftPanel();
     ReportScreen("Win");
     co_await FadeTo(1);
     if (_needs.audio)
@@ -137,6 +147,44 @@ void WinWindow::ReportScreen(const char* screen)
 {
     if (_needs.bridge)
         _needs.bridge->Analytics().ScreenOpened(screen, _eventParametersOnShow, 0);
+}
+
+/// The panel counts the first three completed deals only, even while the gift is still unclaimed.
+void WinWindow::ShowGiftPanel()
+{
+    const bool show = showGiftPanel && (!_needs.game || _needs.game->DealsCompletedCounter() <= 3);
+    SetGiftPanelActive(show);
+    if (show)
+        _parts.giftPanel.StartProgressBarAnimation();
+}
+
+void WinWindow::SetGiftPanelActive(bool active)
+{
+    _parts.giftPanel.GetNode().SetActive(active);
+    auto& panel = _parts.panel.Rect();
+    panel.SetSizeDelta({panel.SizeDelta().x, PanelHeight + (active ? GiftPanelHeight : 0)});
+}
+
+engine::Task<> WinWindow::ShowGiftRewardScreen()
+{
+    auto* rewardWindow = &_needs.windows.GetWindow<GiftRewardWindow>();
+    {
+        const auto lock = _needs.input.Hold();
+        co_await _needs.windows.ShowWindow(*rewardWindow);
+        ReportGiftScreenOpened();
+    }
+    SetGiftPanelActive(false);
+    co_await rewardWindow->WaitClosingWindow();
+    ReportScreen("Win");
+}
+
+void WinWindow::ReportGiftScreenOpened()
+{
+    if (!_needs.bridge)
+        return;
+    game::AnalyticsParameters parameters;
+    game::GameInfoAnalyticExtensions::AddGameSourceParameters(*_gameInfo, parameters);
+    _needs.bridge->Analytics().ScreenOpened("GiftReward", BridgeGameReports::ToAnyMap(parameters), 0);
 }
 
 void WinWindow::Click() const

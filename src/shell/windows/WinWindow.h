@@ -26,6 +26,8 @@ class GameInfo;
 namespace shell
 {
 
+class GiftPanel;
+
 /// The window after a won deal: the result and the records, then the next deal, the calendar after a daily
 /// game, or the menu. While the store review may show, no advert is shown here.
 class WinWindow final : public FadingWindow
@@ -51,7 +53,11 @@ public:
         engine::Text& scoreTitleText;
         engine::Text& timeTitleText;
         engine::ParticleEffect& firework;
+        engine::Node& panel;  // grows to make room for the gift panel
+        GiftPanel& giftPanel; // hidden until the gift asks for it
     };
+    static constexpr float PanelHeight = 1100;
+    static constexpr float GiftPanelHeight = 200;
 
     WinWindow(engine::Node& node, EndWindowNeeds needs, Parts parts);
 
@@ -69,8 +75,12 @@ public:
     /// twice, it still holds one lock, so a panel cannot leave the game deaf.
     void OnAbleToLockTouches(bool active);
 
-    /// Set by the gift when its panel takes part in the win screen; never cleared.
+    /// Set by the gift when its panel takes part in the win screen, cleared when it takes no part any more.
     bool showGiftPanel = false;
+    [[nodiscard]] GiftPanel& GetGiftPanel() { return _parts.giftPanel; }
+
+    /// The gift panel's bar is full: the reward window opens over this one.
+    engine::Task<> ShowGiftRewardScreen();
 
 protected:
     void Start() override;
@@ -85,6 +95,9 @@ private:
     engine::Task<> CloseWinWindow();
     engine::Task<> ShowCalendarViewFromDailyGame(std::shared_ptr<game::GameInfo> gameInfo);
     void ReportScreen(const char* screen);
+    void ShowGiftPanel();
+    void ReportGiftScreenOpened();
+    void SetGiftPanelActive(bool active);
 
     EndWindowNeeds _needs;
     Parts _parts;

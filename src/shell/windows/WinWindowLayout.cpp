@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/ui/GoldenButton.h"
 #include "foundation/ui/ThemeBuilders.h"
+#include "shell/gift/GiftLayouts.h"
 #include "shell/windows/EndWindowLayouts.h"
 #include "shell/windows/WinWindow.h"
 
@@ -22,7 +23,7 @@ namespace
 
 using foundation::ThemeBuilders;
 
-constexpr float PanelHeight = 1100;
+constexpr float PanelHeight = WinWindow::PanelHeight;
 constexpr float StatWidth = 380;
 
 /// One result: its title, its value in large digits and the best under it.
@@ -100,12 +101,13 @@ void Build(engine::Node& root, ThemeBuilders& theme, engine::Pictures& pictures,
     next.GetNode().Rect().SetAnchoredPosition({(half + theme.Measures().gap) / 2, 0});
     auto& close = theme.RoundButton(window.panel, "closeButton", "Icons/Close").button;
     close.GetNode().Rect().SetAnchors({1, 1}, {1, 1}).SetAnchoredPosition({-40, -40});
+    auto& gift = BuildGiftPanel(window.content, theme, needs.tweens, needs.texts, needs.audio);
     auto& firework = Firework(root, pictures);
     firework.GetNode().SetSiblingIndex(1); // over the dimmed screen, behind the panel
     auto* nextButton = next.GetNode().GetComponent<engine::Button>();
-    WinWindow::Parts parts{canvas,      group,       menu,       *nextButton, close, score.value,
-                           *score.best, moves.value, time.value, *time.best,  date,  next.ButtonText(),
-                           score.title, time.title,  firework};
+    WinWindow::Parts parts{canvas,      group,       menu,       *nextButton,  close, score.value,
+                           *score.best, moves.value, time.value, *time.best,   date,  next.ButtonText(),
+                           score.title, time.title,  firework,   window.panel, gift};
     root.AddComponent<WinWindow>(needs, parts);
 }
 
