@@ -33,7 +33,8 @@ void CustomizationButtonMark::OnButtonClick()
 {
     _markClick = {};
     _mark.SetActive(false);
-    _markEnabled->Set(false);
+    if (_markEnabled)
+        _markEnabled->Set(false);
 }
 
 engine::Task<> CustomizationButtonMark::OpenCustomizationWindow()
