@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The calendar on clocks and settings it must survive: before its first month, on a leap day with midnight passing
-while it is open, at the end of the calendar's range, and with a negative or enormous number of video days. Each
+while it is open, at the end of the system clock's range, and with a negative or enormous number of video days. Each
 time the calendar opens, turns its month, starts a daily game and leaves the game touchable."""
 
 import json
@@ -16,7 +16,8 @@ CASES = [
     ("2024-02-29T23:59:50", {}, False, 20240229),  # the picked day stays the leap day after midnight
     ("2026-03-28T09:00:00", {"numberOfRVDays": -5}, True, 20260228),
     ("2026-03-28T09:00:00", {"numberOfRVDays": 2147483647}, True, 20260228),
-    ("9999-12-31T23:00:00", {"numberOfRVDays": 2147483647}, True, 99991130),
+    # the reminders' times are system-clock nanoseconds, which end in 2262: the latest clock the game keeps
+    ("2261-12-31T23:00:00", {"numberOfRVDays": 2147483647}, True, 22611130),
 ]
 
 
