@@ -1,29 +1,16 @@
 """The driver as a conversation: one command at a time, each answer checked."""
 
-import json
-import subprocess
+from daily_support import Driver
 
 
-class Drive:
+class Drive(Driver):
+    """The driver as a context: settled on entry, quit on a clean exit, killed on a failed one."""
+
     def __init__(self, program, work, now="2026-03-28T09:00:00"):
-        self.process = subprocess.Popen(
-            [program, "--data-dir", str(work / "data"), "--config", str(work / "config.json"), "--now", now],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-
-    def __call__(self, command):
-        self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
-        while True:
-            line = self.process.stdout.readline()
-            assert line, f"the driver ended at {command}"
-            if line.startswith("= "):
-                answer = json.loads(line[2:])
-                assert answer["ok"], f"{command}: {answer}"
-                return answer
+        super().__init__(program, work, now)
 
     def quit(self):
-        self.process.stdin.close()
-        assert self.process.wait(timeout=120) == 0
+        self.close()
 
     def __enter__(self):
         self("settle")
