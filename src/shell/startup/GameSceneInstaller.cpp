@@ -126,8 +126,8 @@ GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
     _table = std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
                                                           *_needs.bridge, _needs.ads->Services(), _needs.results,
-                                                          *_needs.customization, _needs.settings->Settings(),
-                                                          _daily->Calendar()},
+                                                          _needs.levelConfig, *_needs.customization,
+                                                          _needs.settings->Settings(), _daily->Calendar()},
                                          view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();

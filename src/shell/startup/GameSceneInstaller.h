@@ -30,6 +30,7 @@ namespace game
 {
 class IGameResults;
 class IInterstitials;
+class ILevelConfigSource;
 } // namespace game
 
 namespace shell
@@ -72,6 +73,7 @@ public:
         bridge::Facade* bridge;
         AdsInstaller* ads;
         game::IGameResults& results;
+        game::ILevelConfigSource& levelConfig;
         CustomizationManager* customization;
         SettingsInstaller* settings;
         DailyChallenge* dailies;

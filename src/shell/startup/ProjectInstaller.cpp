@@ -35,9 +35,11 @@ ProjectInstaller::ProjectInstaller(engine::Engine& engine, bridge::Logger::Conso
       _settings(engine, &_bridge),
       _dailies(std::make_unique<DailyServices>(_bridge.Network(), _bridgeServices, engine.Services().files,
                                                engine.GetLog())),
-      _game(std::make_unique<GameSceneInstaller>(
-          GameSceneInstaller::Needs{engine, _theme, _backButton, _input, _progress, &_bridge, &_adsInstaller, _results,
-                                    &_customization.Manager(), &_settings, &_dailies->Challenge()}))
+      _levelConfig(_bridge.Network(), _bridgeServices, engine.Services().files, engine.GetLog(),
+                   std::filesystem::absolute(engine.AssetsFolder() / "Resources")),
+      _game(std::make_unique<GameSceneInstaller>(GameSceneInstaller::Needs{
+          engine, _theme, _backButton, _input, _progress, &_bridge, &_adsInstaller, _results, _levelConfig.Source(),
+          &_customization.Manager(), &_settings, &_dailies->Challenge()}))
 {
     _adsInstaller.Initialize();
     _game->connections.ads = &_adsInstaller.Interstitials();
@@ -72,8 +74,9 @@ void ProjectInstaller::Start()
 StartupLoads ProjectInstaller::Loads()
 {
     StartupLoads loads;
-    loads.background.emplace_back([this] { return _results.LoadHistory(); });
+    loads.background.emplace_back([this] { return _levelConfig.Source().Preload(game::LevelConfig::REQUEST_TIMEOUT); });
     loads.background.emplace_back([this] { return _dailies->Challenge().Initialize(); });
+    loads.background.emplace_back([this] { return _results.LoadHistory(); });
     loads.sendPendingResults = [this] { _results.SendPending(); };
     loads.loadCustomization = [this] { return _customization.Manager().InitializeAsync(); };
     loads.startSettings = [this] { _settings.StartSettings(); };

@@ -12,6 +12,7 @@
 #include "shell/customization/CustomizationInstaller.h"
 #include "shell/settings/SettingsInstaller.h"
 #include "shell/startup/ResultUpload.h"
+#include "shell/table/LevelConfigSource.h"
 #include "shell/windows/InputManager.h"
 #include "shell/windows/StartupProgress.h"
 
@@ -86,6 +87,7 @@ private:
     CustomizationInstaller _customization;
     SettingsInstaller _settings;
     std::unique_ptr<DailyServices> _dailies;
+    LevelConfigDownload _levelConfig;
     std::unique_ptr<GameSceneInstaller> _game;
     bool _startupFinished = false;
     engine::Subscription _startupAnnounced;

@@ -74,7 +74,7 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
       _statistics(needs.engine.Services().preferences, _boosterManager, needs.calendar, needs.engine.Services().clock),
       _tableAds(
           {needs.ads, needs.bridge, needs.input, needs.views, needs.windows, _record, _statistics, _switches.Music()}),
-      _supply(needs.engine.Services().preferences, _files, needs.engine.GetLog(), _offline,
+      _supply(needs.engine.Services().preferences, _files, needs.engine.GetLog(), needs.levelConfig,
               needs.engine.Services().clock.RandomSeed()),
       _history(_remoteNumbers.GetInt(game::GameHistory::LIMIT_KEY, 0))
 {

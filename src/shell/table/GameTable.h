@@ -21,7 +21,6 @@
 #include "shell/table/BoosterBar.h"
 #include "shell/table/BridgeGameReports.h"
 #include "shell/table/EndWindows.h"
-#include "shell/table/OfflineServices.h"
 #include "shell/table/RemoteNumbers.h"
 #include "shell/table/RemoteValues.h"
 #include "shell/table/TableAudio.h"
@@ -89,6 +88,7 @@ public:
         bridge::Facade& bridge;
         const AdsServices& ads;
         game::IGameResults& results;
+        game::ILevelConfigSource& levelConfig;
         CustomizationManager& customization;
         GameSettings& settings;
         CalendarDataManager& calendar;
@@ -122,7 +122,6 @@ private:
 
     Needs _needs;
     GameSettings& _switches;
-    OfflineServices _offline;
     CustomizationManager& _customization;
     BridgeGameReports _reports;
     AdsInterstitials _interstitials;
