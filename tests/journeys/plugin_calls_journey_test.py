@@ -73,9 +73,9 @@ def main():
         back_to_menu = ["Game.ReportPause", "Ads.ShowInterstitial gameExitRegular", "Ads.ShowBanner",
                         "Analytics.ScreenOpened Main"]
         expected = (
-            # launch: the backend's loads ask for its domain, the settings for the device's facts; the first launch
-            # books the tutorial as skipped
-            ["App.Launch", "Network.GetBaseDomain", "App.GetAppInfo", "App.GetGDID", "GDPR.IsConsentRequired",
+            # launch: the backend's two loads (level configuration, daily list) each ask for its domain, the
+            # settings for the device's facts; the first launch books the tutorial as skipped
+            ["App.Launch", "Network.GetBaseDomain", "Network.GetBaseDomain", "App.GetAppInfo", "App.GetGDID", "GDPR.IsConsentRequired",
              "Support.IsHelpCenterAvailable",
              "Analytics.UpdateUserProperties " + ",".join(
                  ["Deals_Started", "Deals_Completed", "DealsWinning_Started", "DealsWinning_Completed", "Hints_Used",
@@ -83,8 +83,10 @@ def main():
                   "Background_Music", "RVCustomization_Received"]),
              "Ads.GetBannerHeight", "Analytics.SendEvent Tutorial_Skipped", "Ads.ShowBanner",
              "Analytics.ScreenOpened Main"]
-            # a new deal from the menu: the interstitial before the deal, through the please-wait road
-            + ["Ads.ShowInterstitial gameStartRegular"] + started + back_to_menu
+            # a new deal from the menu: the interstitial before the deal, through the please-wait road; an
+            # installation's first new deal is one of the configuration's solvable deals
+            + ["Ads.ShowInterstitial gameStartRegular"] + started[:1]
+            + ["Analytics.UpdateUserProperties DealsWinning_Started"] + started[1:] + back_to_menu
             # a deal by its number asks for no interstitial; two recycles, with the in-game adverts off
             + started
             + ["Ads.LogInterstitialClientSkipped gamePlayRegular Deck_Attempt_Off"] * 2

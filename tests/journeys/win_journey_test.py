@@ -97,7 +97,9 @@ def main():
         assert before_leaving["game"]["steps"] > 0, before_leaving["game"]
         assert menu["view"] == "MainMenu" and menu["game"] is None, menu
         assert len(events(log, "Game_Deal_Started")) == 1, events(log, "Game_Deal_Started")
-        assert len(events(log, "Tutorial_Skipped")) == 1, "a first launch without the onboarding skips the tutorial"
+        skipped = [call for call in kept_calls(log, "Analytics.SendEvent") if call["name"] == "Tutorial_Skipped"]
+        assert skipped == [{"name": "Tutorial_Skipped", "params": {}, "defaultParametersBitMask": 0}], \
+            "a first launch without the onboarding skips the tutorial, with no default parameters"
 
         rest = play(LINE[LEAVE_AFTER:])
         second, log = drive(program, work, [

@@ -29,7 +29,7 @@ bool TutorialLauncher::TutorialWanted()
         return false;
     if (_needs.bridge.RemoteConfig().Get("onboardingDemonstration", false))
         return true;
-    _needs.analytics.SendEvent("Tutorial_Skipped", {}, game::TutorialEventData::GetDefaultParameters());
+    _needs.analytics.SendEvent("Tutorial_Skipped", {}, 0); // unlike the tutorial's own events, no default parameters
     SetTutorialShowed();
     return false;
 }
