@@ -108,8 +108,10 @@ TEST_F(Gift, APlayerPastThreeWinsStillGetsAnUnclaimedGift)
 
 TEST_F(Gift, ADamagedConfigGrantsNothingButStillClaims)
 {
-    for (const char* config : {static_cast<const char*>(nullptr), "", "{\"data\": 3}", "[1, 2]",
-                               R"({"data": {"gifts": [{"giftType": 7, "amount": 5}, {"giftType": 0, "amount": -2}]}})"})
+    for (const char* config :
+         {static_cast<const char*>(nullptr), "", "{\"data\": 3}", "[1, 2]",
+          R"({"data": {"gifts": [{"giftType": 7, "amount": 5}, {"giftType": 0, "amount": -2}]}})",
+          R"({"data": {"gifts": [{"giftType": "0", "amount": 5}, {"giftType": 0, "amount": 1.5}]}})"})
     {
         SCOPED_TRACE(config ? config : "missing");
         preferences = support::MemoryPreferences();
