@@ -47,7 +47,7 @@ TEST(LevelConfigSourceTest, StartUpAndTheDealSupplyShareOneLoadOfTheBackendsConf
     EXPECT_TRUE(initialize.IsDone());
     EXPECT_EQ(loads, 1);
     EXPECT_FLOAT_EQ(asked, game::LevelConfig::REQUEST_TIMEOUT);
-    EXPECT_EQ(supply.GetNextPredefinedDeal()->dealId, 501);
+    EXPECT_EQ(supply.GetNextPredefinedDeal().value_or(foundation::PredefinedDeal{}).dealId, 501);
     ASSERT_TRUE(supply.CheckWinningFlag()) << "the first new game of an installation is a solvable one";
     EXPECT_EQ(supply.GetNextWinningDeal(), 77);
     const auto random = supply.GetRandomDeal();
