@@ -8,7 +8,7 @@ namespace bridge
 {
 
 CustomUserPropertiesManager::CustomUserPropertiesManager(Sources sources, AnalyticsService& analytics)
-    : _sources(sources), _analytics(analytics)
+    : _sources(std::move(sources)), _analytics(analytics)
 {
 }
 
@@ -19,8 +19,8 @@ void CustomUserPropertiesManager::Initialize()
             _sources.counters[i]->OnChange.Subscribe([this, i] { RegisterUserProperty(Counter(i)); }));
     _subscriptions.push_back(
         _sources.backgroundMusic.OnChange.Subscribe([this] { RegisterUserProperty(BackgroundMusic()); }));
-    if (_sources.itemAcquired)
-        _subscriptions.push_back(_sources.itemAcquired->Subscribe(
+    if (_sources.subscribeItemAcquired)
+        _subscriptions.push_back(_sources.subscribeItemAcquired(
             [this] { _sources.customizationAcquire.Set(_sources.customizationAcquire.Value() + 1); }));
     _subscriptions.push_back(
         _sources.customizationAcquire.OnChange.Subscribe([this] { RegisterUserProperty(CustomizationAcquire()); }));

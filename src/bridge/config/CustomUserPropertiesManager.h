@@ -5,6 +5,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,7 +33,9 @@ public:
         std::array<foundation::PrefsInt*, 9> counters;
         foundation::PrefsBool& backgroundMusic;
         foundation::PrefsInt& customizationAcquire;
-        engine::Event<>* itemAcquired; // none while the customizations are not there
+        /// Subscribes a handler to the customization manager's item-acquired event; the handler runs once
+        /// for every item won by video. Empty while the customizations are not there.
+        std::function<engine::Subscription(std::function<void()>)> subscribeItemAcquired;
     };
 
     static constexpr std::array<const char*, 9> CounterKeys{

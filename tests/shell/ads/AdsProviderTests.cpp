@@ -111,7 +111,8 @@ protected:
             counters.push_back(std::make_unique<foundation::PrefsInt>(preferences, "counter" + std::to_string(i), 0));
             pointers[i] = counters.back().get();
         }
-        return {pointers, music, acquired, &itemAcquired};
+        return {pointers, music, acquired,
+                [this](std::function<void()> counted) { return itemAcquired.Subscribe(std::move(counted)); }};
     }
 };
 
