@@ -97,7 +97,7 @@ TEST_F(WaitPopup, TimelinesByTheRemoteSettings)
         EXPECT_EQ(flow.Result(), c.shown);
         EXPECT_EQ(timeline, c.expected);
         EXPECT_FALSE(nativeViews->NowActive());
-        EXPECT_FALSE(ads.AdsShowing()) << "the flag stays down on every road of this popup but the plain one's end";
+        EXPECT_FALSE(ads.IsAdsShowing()) << "the flag stays down on every road of this popup but the plain one's end";
     }
 }
 
