@@ -78,6 +78,13 @@ def dark_panel():
     return '<rect x="0" y="0" width="160" height="160" rx="36" fill="#06251a" fill-opacity="0.55" stroke="#ffffff" stroke-opacity="0.16" stroke-width="2"/>'
 
 
+def band():
+    return (
+        f"<defs>{linear('b', [(0, '#155c3c'), (1, '#0b3a26')])}</defs>"
+        '<rect x="1" y="1" width="158" height="158" rx="36" fill="url(#b)" stroke="#f2c14e" stroke-opacity="0.5" stroke-width="2"/>'
+    )
+
+
 def switch(on):
     fill = "url(#on)" if on else "#c3cbc6"
     return (
@@ -184,6 +191,7 @@ def pictures():
     yield Picture("UI/Panel", 260, 260, panel(), border=(80, 80, 80, 80))
     yield Picture("UI/PanelHeader", 220, 110, panel_header(), border=(60, 50, 60, 20))
     yield Picture("UI/PanelDark", 160, 160, dark_panel(), border=(50, 50, 50, 50))
+    yield Picture("UI/Band", 160, 160, band(), border=(50, 50, 50, 50))
     yield Picture("UI/SwitchOn", 120, 68, switch(True), border=(40, 30, 40, 30))
     yield Picture("UI/SwitchOff", 120, 68, switch(False), border=(40, 30, 40, 30))
     yield Picture("UI/SwitchKnob", 68, 68, knob())

@@ -27,7 +27,7 @@ public:
 class Ads final : public IAdsShowing
 {
 public:
-    [[nodiscard]] bool AdsShowing() const override { return showing; }
+    [[nodiscard]] bool IsAdsShowing() const override { return showing; }
     engine::Event<bool>& AdsShowingChanged() override { return changed; }
     void Show(bool on)
     {

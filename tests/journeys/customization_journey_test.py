@@ -42,7 +42,7 @@ def main():
         with tempfile.TemporaryDirectory() as folder:
             work = Path(folder)
             (work / "config.json").write_text(json.dumps({"rewarded": mode}))
-            with Drive(program, work) as drive:
+            with open(work / "log.txt", "w") as log, Drive(program, work, log=log) as drive:
                 open_backs(drive)
                 assert keys(page(work, "CardBack")) == ["Default"]
                 drive(f"tap {LOCKED_BACK}")
@@ -54,6 +54,10 @@ def main():
                 assert item.exists() == unlocked and (not unlocked or item.read_bytes() == b"\0\1"), mode
                 expected = ["BackEmerald"] if unlocked else ["Default"]
                 assert keys(page(work, "CardBack")) == expected, (mode, keys(page(work, "CardBack")))
+            # an item won by video is counted once, and the plug-in hears the count alone
+            won = (work / "log.txt").read_text().count(
+                '"Analytics.UpdateUserProperties" with data: {"userProperties":{"RVCustomization_Received":1}}')
+            assert won == (1 if unlocked else 0), (mode, won)
             if unlocked:
                 with Drive(program, work) as drive:  # the choice and the unlock are there after a restart
                     open_backs(drive)

@@ -6,8 +6,8 @@ from daily_support import Driver
 class Drive(Driver):
     """The driver as a context: settled on entry, quit on a clean exit, killed on a failed one."""
 
-    def __init__(self, program, work, now="2026-03-28T09:00:00"):
-        super().__init__(program, work, now)
+    def __init__(self, program, work, now="2026-03-28T09:00:00", log=None):
+        super().__init__(program, work, now, log=log)
 
     def quit(self):
         self.close()

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The calls the game makes to the publisher's plug-in, in order, through a whole session: launch, a new deal
-and back to the menu, a deal played to a win, the next deal from the win window, back to the menu, and quit.
+and back to the menu, a deal played to a win, the next deal from the win window, back to the menu, a deal played
+until no move is left and restarted from the no-more-moves window, back to the menu, and quit.
 The bridge writes every call to the debug log; the stand-in answers them as its configuration says."""
 
 import json
@@ -11,8 +12,11 @@ import sys
 import tempfile
 from pathlib import Path
 
+from no_more_moves_journey_test import MOVES as STUCK_MOVES, touches
+
 DATA = Path(__file__).resolve().parent.parent / "data"
-SEED = 1
+SEED = 5
+STUCK_SEED = 56  # the deal whose worked line leaves no useful move; the menu's field still holds the 5
 
 
 def winning_moves(seed):
@@ -33,7 +37,7 @@ def winning_moves(seed):
 def short(method, data):
     """A call as the test compares it: the operation, and the field that tells its use apart."""
     payload = json.loads(data) if data.startswith("{") else {}
-    for field in ("position", "screen", "name", "spot"):
+    for field in ("position", "screen", "name", "spot", "popup"):
         if field in payload:
             extra = payload.get("clientReason")
             return f"{method} {payload[field]}" + (f" {extra}" if extra else "")
@@ -51,6 +55,11 @@ def main():
                      "tap levelInput", f"type {SEED}", "tap startCustomLevelButton", "settle"]
                     + winning_moves(SEED)
                     + ["tap autoSolveButton", "settle", "state", "tap newGameButton", "settle",
+                       "tap backToMenuButton", "settle"]
+                    + ["tap levelInput", f"type {str(STUCK_SEED).removeprefix(str(SEED))}", "tap startCustomLevelButton",
+                       "settle"]
+                    + list(touches(STUCK_MOVES))
+                    + ["settle", "tap hintButton", "settle", "state", "tap replayButton", "settle", "state",
                        "tap backToMenuButton", "settle", "state"])
         result = subprocess.run(
             [program, "--data-dir", str(work / "data"), "--config", str(work / "config.json"),
@@ -62,8 +71,11 @@ def main():
         assert len(answers) == len(commands), result.stdout[-2000:]
         for command, answer in zip(commands, answers):
             assert answer["ok"], f"{command}: {answer}"
-        won, menu = answers[-6], answers[-1]
+        won, stuck, replayed, menu = (answers[i] for i, command in enumerate(commands) if command == "state")
         assert won["windows"] == ["WinWindow"], won
+        assert stuck["windows"] == ["NoMoreMovesWindow"], stuck
+        assert replayed["windows"] == [] and replayed["game"]["seed"] == STUCK_SEED, replayed
+        assert replayed["game"]["steps"] == 0, replayed["game"]
         assert menu["view"] == "MainMenu" and not menu["locked"], menu
 
         calls = [short(method, data) for method, data in
@@ -87,9 +99,9 @@ def main():
             # installation's first new deal is one of the configuration's solvable deals
             + ["Ads.ShowInterstitial gameStartRegular"] + started[:1]
             + ["Analytics.UpdateUserProperties DealsWinning_Started"] + started[1:] + back_to_menu
-            # a deal by its number asks for no interstitial; two recycles, with the in-game adverts off
+            # a deal by its number asks for no interstitial; five recycles, with the in-game adverts off
             + started
-            + ["Ads.LogInterstitialClientSkipped gamePlayRegular Deck_Attempt_Off"] * 2
+            + ["Ads.LogInterstitialClientSkipped gamePlayRegular Deck_Attempt_Off"] * 5
             # the win: counters, the result record (no backend here), the report, the rating spot asked, and the
             # interstitial as the window shows
             + ["Analytics.UpdateUserProperties Deals_Completed", "Network.GetBaseDomain",
@@ -97,7 +109,16 @@ def main():
                "Game.ReportComplete", "RateUs.CanShowPopup levelComplete", "Ads.ShowInterstitial gameEndRegular",
                "Analytics.ScreenOpened Win"]
             # the next deal from the win window
-            + ["Ads.ShowInterstitial gameStartRegular", "Ads.ShowBanner"] + started + back_to_menu)
+            + ["Ads.ShowInterstitial gameStartRegular", "Ads.ShowBanner"] + started + back_to_menu
+            # a deal played until no move is left: three recycles, then the hint finds nothing and opens the window
+            + started
+            + ["Ads.LogInterstitialClientSkipped gamePlayRegular Deck_Attempt_Off"] * 3
+            + ["Analytics.PopupOpened NoMoreMoves"]
+            # the restart: the lost deal's result and report, the window's close, the interstitial, the same deal
+            + ["Network.GetBaseDomain", "Analytics.SendEvent Game_Deal_Finished", "Game.ReportComplete",
+               "Ads.ShowBanner", "Ads.ShowBanner", "Ads.ShowInterstitial gameRestartRegular",
+               "Analytics.SendEvent Game_Deal_Restarted"]
+            + started + back_to_menu)
         assert calls == expected, "\n".join(
             f"{'  ' if i < len(expected) and c == expected[i] else '≠ '}{c}" for i, c in enumerate(calls)) + \
             f"\nexpected:\n" + "\n".join(expected)

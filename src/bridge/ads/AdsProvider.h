@@ -39,7 +39,7 @@ public:
                                  std::function<void(AdsService::ShowNow)> onReady,
                                  std::function<void(bool)> onComplete);
 
-    [[nodiscard]] bool AdsShowing() const override { return _showing; }
+    [[nodiscard]] bool IsAdsShowing() const override { return _showing; }
     engine::Event<bool>& AdsShowingChanged() override { return _showingChanged; }
 
 private:

@@ -7,6 +7,8 @@
 #include "engine/async/Tasks.h"
 #include "engine/async/WhenAll.h"
 
+#include <algorithm>
+
 namespace bridge
 {
 
@@ -14,8 +16,10 @@ engine::Task<bool> InterstitialWaitPopup::ShowInterstitialAsync(std::string posi
 {
     engine::CompletionSource<bool> completion;
     const bool display = _needs.remote.Get("interstitialPleaseWaitDisplay", false);
-    const auto dealTime = _needs.remote.Get<std::int32_t>("interstitialPleaseWaitTime", 0);
-    const auto adTime = _needs.remote.Get<std::int32_t>("interstitialPleaseWaitAdTime", 1);
+    const auto dealTime =
+        std::min(_needs.remote.Get<std::int32_t>("interstitialPleaseWaitTime", 0), MAX_NOTICE_SECONDS);
+    const auto adTime =
+        std::min(_needs.remote.Get<std::int32_t>("interstitialPleaseWaitAdTime", 1), MAX_NOTICE_SECONDS);
     if (!display || (dealTime <= 0 && adTime <= 0))
         co_return (co_await _needs.ads.ShowInterstitialAsync(position)).WasShown;
     TryShowDelayedInterstitialWithPopup(position, completion, dealTime, adTime);

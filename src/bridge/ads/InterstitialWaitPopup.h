@@ -39,6 +39,10 @@ public:
 
     explicit InterstitialWaitPopup(Needs needs) : _needs(needs) {}
 
+    /// The longest either notice may stay up, whatever the remote side asks: the menu behind is locked
+    /// for as long as it does.
+    static constexpr std::int32_t MAX_NOTICE_SECONDS = 60;
+
     /// Ends when the whole flow has: the advert shown or given up and the notice gone. Answers whether an
     /// advert was shown.
     engine::Task<bool> ShowInterstitialAsync(std::string position);

@@ -8,7 +8,7 @@ namespace bridge
 {
 
 CustomUserPropertiesManager::CustomUserPropertiesManager(Sources sources, AnalyticsService& analytics)
-    : _sources(sources), _analytics(analytics)
+    : _sources(std::move(sources)), _analytics(analytics)
 {
 }
 
@@ -19,8 +19,8 @@ void CustomUserPropertiesManager::Initialize()
             _sources.counters[i]->OnChange.Subscribe([this, i] { RegisterUserProperty(Counter(i)); }));
     _subscriptions.push_back(
         _sources.backgroundMusic.OnChange.Subscribe([this] { RegisterUserProperty(BackgroundMusic()); }));
-    if (_sources.itemAcquired)
-        _subscriptions.push_back(_sources.itemAcquired->Subscribe(
+    if (_sources.subscribeItemAcquired)
+        _subscriptions.push_back(_sources.subscribeItemAcquired(
             [this] { _sources.customizationAcquire.Set(_sources.customizationAcquire.Value() + 1); }));
     _subscriptions.push_back(
         _sources.customizationAcquire.OnChange.Subscribe([this] { RegisterUserProperty(CustomizationAcquire()); }));
@@ -28,7 +28,7 @@ void CustomUserPropertiesManager::Initialize()
     SendCustomUserProperties();
 }
 
-void CustomUserPropertiesManager::RegisterUserProperty(std::pair<std::string, Json> property)
+void CustomUserPropertiesManager::RegisterUserProperty(Property property)
 {
     _queueOfUserProperties.push_back(std::move(property));
     SendCustomUserProperties();
@@ -36,10 +36,10 @@ void CustomUserPropertiesManager::RegisterUserProperty(std::pair<std::string, Js
 
 void CustomUserPropertiesManager::AddAllActualUserProperties()
 {
-    for (std::size_t i = 0; i < _sources.counters.size(); ++i)
-        _queueOfUserProperties.push_back(Counter(i));
-    _queueOfUserProperties.push_back(BackgroundMusic());
-    _queueOfUserProperties.push_back(CustomizationAcquire());
+    for (auto& property :
+         {DealsStarted(), DealsCompleted(), DealsWinningStarted(), DealsWinningCompleted(), HintsUsed(), UndoUsed(),
+          BronzeTrophy(), SilverTrophy(), GoldTrophy(), BackgroundMusic(), CustomizationAcquire()})
+        _queueOfUserProperties.push_back(property);
 }
 
 void CustomUserPropertiesManager::SendCustomUserProperties()
@@ -50,17 +50,17 @@ void CustomUserPropertiesManager::SendCustomUserProperties()
     _analytics.UpdateUserProperties(_dictionary);
 }
 
-std::pair<std::string, Json> CustomUserPropertiesManager::Counter(std::size_t index) const
+CustomUserPropertiesManager::Property CustomUserPropertiesManager::Counter(std::size_t index) const
 {
     return {CounterKeys.at(index), _sources.counters.at(index)->Value()};
 }
 
-std::pair<std::string, Json> CustomUserPropertiesManager::BackgroundMusic() const
+CustomUserPropertiesManager::Property CustomUserPropertiesManager::BackgroundMusic() const
 {
     return {BackgroundMusicKey, _sources.backgroundMusic.Value()};
 }
 
-std::pair<std::string, Json> CustomUserPropertiesManager::CustomizationAcquire() const
+CustomUserPropertiesManager::Property CustomUserPropertiesManager::CustomizationAcquire() const
 {
     return {CustomizationAcquireKey, _sources.customizationAcquire.Value()};
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,7 +33,9 @@ public:
         std::array<foundation::PrefsInt*, 9> counters;
         foundation::PrefsBool& backgroundMusic;
         foundation::PrefsInt& customizationAcquire;
-        engine::Event<>* itemAcquired; // none while the customizations are not there
+        /// Subscribes a handler to the customization manager's item-acquired event; the handler runs once
+        /// for every item won by video. Empty while the customizations are not there.
+        std::function<engine::Subscription(std::function<void()>)> subscribeItemAcquired;
     };
 
     static constexpr std::array<const char*, 9> CounterKeys{
@@ -43,19 +46,32 @@ public:
 
     CustomUserPropertiesManager(Sources sources, AnalyticsService& analytics);
 
+    using Property = std::pair<std::string, Json>;
+
     void Initialize();
-    void RegisterUserProperty(std::pair<std::string, Json> property);
+    void RegisterUserProperty(Property property);
     void AddAllActualUserProperties();
     void SendCustomUserProperties();
 
+    // Each property as it stands now.
+    [[nodiscard]] Property DealsStarted() const { return Counter(0); }
+    [[nodiscard]] Property DealsCompleted() const { return Counter(1); }
+    [[nodiscard]] Property DealsWinningStarted() const { return Counter(2); }
+    [[nodiscard]] Property DealsWinningCompleted() const { return Counter(3); }
+    [[nodiscard]] Property HintsUsed() const { return Counter(4); }
+    [[nodiscard]] Property UndoUsed() const { return Counter(5); }
+    [[nodiscard]] Property BronzeTrophy() const { return Counter(6); }
+    [[nodiscard]] Property SilverTrophy() const { return Counter(7); }
+    [[nodiscard]] Property GoldTrophy() const { return Counter(8); }
+    [[nodiscard]] Property BackgroundMusic() const;
+    [[nodiscard]] Property CustomizationAcquire() const;
+
 private:
-    [[nodiscard]] std::pair<std::string, Json> Counter(std::size_t index) const;
-    [[nodiscard]] std::pair<std::string, Json> BackgroundMusic() const;
-    [[nodiscard]] std::pair<std::string, Json> CustomizationAcquire() const;
+    [[nodiscard]] Property Counter(std::size_t index) const;
 
     Sources _sources;
     AnalyticsService& _analytics;
-    std::deque<std::pair<std::string, Json>> _queueOfUserProperties;
+    std::deque<Property> _queueOfUserProperties;
     AnyMap _dictionary;
     std::vector<engine::Subscription> _subscriptions;
 };

@@ -16,14 +16,15 @@ using foundation::ThemeBuilders;
 constexpr glm::vec2 BodySize{1125, 300};
 } // namespace
 
-/// A gold-edged dark band across the middle of the table; it takes no touches, play is locked meanwhile.
+/// A deep green band across the middle of the table; it takes no touches, play is locked meanwhile. The
+/// band is opaque: on a tall screen or a long column it lies over cards, which must not show through.
 void BuildAdBreakPopup(engine::Node& root, const NativeViewNeeds& needs)
 {
     auto& theme = needs.theme;
     const auto& styles = theme.Styles().styles;
     auto& canvas = AddNativeViewLayer(root);
     auto& body = ThemeBuilders::Place(root, "body", {0.5F, 0.5F}, BodySize);
-    theme.Picture(body, "UI/PanelDark");
+    theme.Picture(body, "UI/Band");
     auto& icon = ThemeBuilders::Place(body, "icon", {0.5F, 0.5F}, {96, 96}, {-330, 0});
     theme.Picture(icon, "Icons/Video").SetColor(theme.Palette().gold);
     auto& title = ThemeBuilders::Place(body, "titleText", {0.5F, 0.5F}, {600, 90}, {60, 38});

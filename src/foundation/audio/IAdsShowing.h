@@ -10,7 +10,7 @@ class IAdsShowing
 {
 public:
     virtual ~IAdsShowing() = default;
-    [[nodiscard]] virtual bool AdsShowing() const = 0;
+    [[nodiscard]] virtual bool IsAdsShowing() const = 0;
     virtual engine::Event<bool>& AdsShowingChanged() = 0;
 };
 

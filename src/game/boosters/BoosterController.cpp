@@ -13,7 +13,7 @@ namespace game
 
 void BoosterController::Initialize()
 {
-    _links.history.UpdateLimit(_links.remote.GetInt("numberOfPossibleUndoInRow", 0));
+    _links.history.UpdateLimit(_links.remote.GetInt(GameHistory::LIMIT_KEY, 0));
 }
 
 bool BoosterController::CanUseBooster(BoosterType type) const

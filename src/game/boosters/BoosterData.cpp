@@ -2,6 +2,9 @@
 
 #include "game/boosters/IRemoteNumbers.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace game
 {
 
@@ -15,9 +18,18 @@ BoosterData::BoosterData(Kind kind, engine::IPreferences& preferences, IRemoteNu
 {
 }
 
+std::int32_t BoosterData::RewardedBonus(IRemoteNumbers& remote, std::string_view key)
+{
+    return std::max(remote.GetInt(key, defaultReward), 0);
+}
+
+/// However large the remote bonus, the stock stops at the largest count rather than wrapping round.
 void BoosterData::IncrementByRewardedAds()
 {
-    _count.Increment(_remote.GetInt(_rewardKey, defaultReward));
+    const auto bonus = RewardedBonus(_remote, _rewardKey);
+    const auto count = _count.Value();
+    constexpr auto most = std::numeric_limits<std::int32_t>::max();
+    _count.Set(count > most - bonus ? most : count + bonus);
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine
 {
@@ -25,6 +26,11 @@ public:
     [[nodiscard]] bool Infinite() const override { return _infinite; }
     void IncrementByRewardedAds() override;
     void SetAsInfinity() override { _infinite = true; }
+
+    static constexpr const char* UndoRewardKey = "numberOfBoosterUndoRewarded";
+    static constexpr const char* HintRewardKey = "numberOfBoosterHintRewarded";
+    /// Boosters one rewarded video adds, by the remote setting `key`; a negative setting adds none.
+    [[nodiscard]] static std::int32_t RewardedBonus(IRemoteNumbers& remote, std::string_view key);
 
 protected:
     struct Kind
@@ -52,8 +58,7 @@ class BoosterBack final : public BoosterData
 {
 public:
     BoosterBack(engine::IPreferences& preferences, IRemoteNumbers& remote, std::int32_t defaultCount)
-        : BoosterData({BoosterType::Back, "back-booster-count", "numberOfBoosterUndoRewarded"}, preferences, remote,
-                      defaultCount)
+        : BoosterData({BoosterType::Back, "back-booster-count", UndoRewardKey}, preferences, remote, defaultCount)
     {
     }
 };
@@ -63,8 +68,7 @@ class BoosterHint final : public BoosterData
 {
 public:
     BoosterHint(engine::IPreferences& preferences, IRemoteNumbers& remote, std::int32_t defaultCount)
-        : BoosterData({BoosterType::Hint, "hint-booster-count", "numberOfBoosterHintRewarded"}, preferences, remote,
-                      defaultCount)
+        : BoosterData({BoosterType::Hint, "hint-booster-count", HintRewardKey}, preferences, remote, defaultCount)
     {
     }
 };

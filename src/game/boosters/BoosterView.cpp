@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/boosters/BoosterData.h"
 #include "game/boosters/IRemoteNumbers.h"
 
 #include <fmt/format.h>
@@ -21,8 +22,8 @@ BoosterView::BoosterView(engine::Node& node, BoosterType type, Parts parts, engi
 void BoosterView::Start()
 {
     _click = _parts.button.OnClick.Subscribe([this] { OnClick.Raise(_type); });
-    _hintRewardBonus = _remote.GetInt("numberOfBoosterHintRewarded", 3);
-    _undoRewardBonus = _remote.GetInt("numberOfBoosterUndoRewarded", 3);
+    _hintRewardBonus = BoosterData::RewardedBonus(_remote, BoosterData::HintRewardKey);
+    _undoRewardBonus = BoosterData::RewardedBonus(_remote, BoosterData::UndoRewardKey);
 }
 
 bool BoosterView::Interactable() const

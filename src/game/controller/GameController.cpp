@@ -332,7 +332,7 @@ bool GameController::IsTimerEnabled() const
 {
     const auto game = CurrentGame();
     return game && game->playing && !_links.screens.AnyWindowOpen() && !_links.screens.OverlayShown() &&
-           _applicationFocused && !_links.ads.AdsShowing();
+           _applicationFocused && !_links.ads.IsAdsShowing();
 }
 
 void GameController::OnGameTimeChanged(std::int32_t gameTime)

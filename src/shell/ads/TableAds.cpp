@@ -3,6 +3,7 @@
 #include "bridge/ads/AdsProvider.h"
 #include "bridge/services/Facade.h"
 #include "game/statistics/GameStatistics.h"
+#include "shell/customization/CustomizationItem.h"
 
 namespace shell
 {
@@ -13,7 +14,7 @@ TableAds::TableAds(Needs needs)
                 needs.services.tasks}),
       _screens(needs.views, needs.windows, needs.games),
       _banner(_screens, needs.services.nativeViews, needs.services.adsService),
-      _userProperties(PropertySources(needs.statistics, needs.music), needs.bridge.Analytics())
+      _userProperties(PropertySources(needs), needs.bridge.Analytics())
 {
 }
 
@@ -25,17 +26,18 @@ void TableAds::Initialize(engine::Event<>& deckReset)
     _banner.UpdateBannerState();
 }
 
-/// The customizations won by video are counted here once the customization manager reports them.
-bridge::CustomUserPropertiesManager::Sources TableAds::PropertySources(game::GameStatistics& statistics,
-                                                                       foundation::PrefsBool& music)
+/// The customizations won by video are counted as the customization manager reports each one.
+bridge::CustomUserPropertiesManager::Sources TableAds::PropertySources(const Needs& needs)
 {
-    auto& s = statistics;
+    auto& s = needs.statistics;
     return {{&s.DealsStartedCounter, &s.DealsCompletedCounter, &s.DealsWinningStartedCounter,
              &s.DealsWinningCompletedCounter, &s.HintsUsedCounter, &s.UndoUsedCounter, &s.BronzeTrophyCounter,
              &s.SilverTrophyCounter, &s.GoldTrophyCounter},
-            music,
+            needs.music,
             s.CustomizationAcquireCounter,
-            nullptr};
+            [&acquired = needs.itemAcquired](std::function<void()> counted) {
+                return acquired.Subscribe([counted = std::move(counted)](CustomizationItem&) { counted(); });
+            }};
 }
 
 } // namespace shell

@@ -28,6 +28,7 @@ namespace shell
 
 class ViewsManager;
 class WindowsManager;
+struct CustomizationItem;
 
 /// What the plug-in's glue does around the table: the interstitial after stock recycles, the banner that
 /// follows the top screen, and the analytics user properties that follow the player's counters.
@@ -44,6 +45,7 @@ public:
         const game::IRunningGame& games;
         game::GameStatistics& statistics;
         foundation::PrefsBool& music;
+        engine::Event<CustomizationItem&>& itemAcquired; // an item unlocked by a rewarded video
     };
 
     explicit TableAds(Needs needs);
@@ -54,8 +56,7 @@ public:
     void Initialize(engine::Event<>& deckReset);
 
 private:
-    static bridge::CustomUserPropertiesManager::Sources PropertySources(game::GameStatistics& statistics,
-                                                                        foundation::PrefsBool& music);
+    static bridge::CustomUserPropertiesManager::Sources PropertySources(const Needs& needs);
 
     Needs _needs;
     RecycleInterstitial _recycle;

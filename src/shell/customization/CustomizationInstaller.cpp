@@ -1,5 +1,6 @@
 #include "shell/customization/CustomizationInstaller.h"
 
+#include "bridge/config/RemoteConfig.h"
 #include "bridge/services/Facade.h"
 #include "engine/core/Engine.h"
 #include "shell/windows/InputManager.h"
@@ -10,13 +11,14 @@ namespace shell
 namespace
 {
 
-CustomizationRemote ReadRemote(bridge::Facade* bridge)
+CustomizationRemote ReadRemote(bridge::Facade* facade)
 {
     CustomizationRemote remote;
-    if (!bridge)
+    if (!facade)
         return remote;
-    remote.backgroundType = bridge->RemoteConfig().Get("backgroundType", remote.backgroundType);
-    remote.cardBackType = bridge->RemoteConfig().Get("cardBackType", remote.cardBackType);
+    const bridge::RemoteConfig config(*facade);
+    remote.backgroundType = config.Get("backgroundType", remote.backgroundType);
+    remote.cardBackType = config.Get("cardBackType", remote.cardBackType);
     return remote;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/daily/DailyInstaller.h"
 
+#include "bridge/config/RemoteConfig.h"
 #include "bridge/services/Facade.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Node.h"
@@ -36,8 +37,9 @@ void DailyInstaller::Register()
     auto needs = [this] {
         auto& engine = _needs.engine;
         const auto& c = connections;
-        const int futureDays =
-            _needs.bridge ? _needs.bridge->RemoteConfig().Get("numberOfRVDays", DefaultFutureDays) : DefaultFutureDays;
+        const int futureDays = _needs.bridge
+                                   ? bridge::RemoteConfig(*_needs.bridge).Get("numberOfRVDays", DefaultFutureDays)
+                                   : DefaultFutureDays;
         return CalendarLayoutNeeds{
             _needs.theme,
             engine.GetPictures(),

@@ -1,6 +1,7 @@
 #include "shell/settings/SettingsInstaller.h"
 
 #include "backend/requests/AppResources.h"
+#include "bridge/config/RemoteConfig.h"
 #include "bridge/services/Facade.h"
 #include "engine/async/Tasks.h"
 #include "engine/core/Engine.h"
@@ -21,7 +22,7 @@ GameSettings& SettingsInstaller::Settings()
     SwitchDefaults defaults;
     if (_bridge)
     {
-        auto& remote = _bridge->RemoteConfig();
+        const bridge::RemoteConfig remote(*_bridge);
         defaults = {remote.Get("settingsMusicDefault", defaults.music),
                     remote.Get("settingsSoundsDefault", defaults.sound),
                     remote.Get("settingsVibrationDefault", defaults.vibration)};

@@ -2,6 +2,7 @@
 
 #include "backend/requests/AppResources.h"
 #include "bridge/ads/AdsProvider.h"
+#include "bridge/config/RemoteConfig.h"
 #include "bridge/nativeviews/NativeViewsManager.h"
 #include "bridge/services/Facade.h"
 #include "engine/core/Engine.h"
@@ -62,21 +63,20 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
       _interstitials(needs.ads.ads),
       _endWindows(needs.windows),
       _audio(_switches, needs.ads.ads),
-      _remote(needs.bridge.RemoteConfig()),
+      _remote(bridge::RemoteConfig(needs.bridge)),
       _tableAudio(needs.engine, _audio, _remote),
       _vibration(needs.engine.Services().vibration, _switches, _endWindows),
       _foundationSound(_audio),
-      _remoteNumbers(needs.bridge),
-      _boosterManager(game::BoosterFactory(needs.engine.Services().preferences, _remoteNumbers), _audio),
+      _boosterManager(game::BoosterFactory(needs.engine.Services().preferences, _remote), _audio),
       _files(needs.engine.Services().files),
       _dataLoader(_files, needs.engine.GetLog()),
       _savedGame(_dataLoader),
       _statistics(needs.engine.Services().preferences, _boosterManager, needs.calendar, needs.engine.Services().clock),
-      _tableAds(
-          {needs.ads, needs.bridge, needs.input, needs.views, needs.windows, _record, _statistics, _switches.Music()}),
+      _tableAds({needs.ads, needs.bridge, needs.input, needs.views, needs.windows, _record, _statistics,
+                 _switches.Music(), needs.customization.OnItemAcquired}),
       _supply(needs.engine.Services().preferences, _files, needs.engine.GetLog(), needs.levelConfig,
               needs.engine.Services().clock.RandomSeed()),
-      _history(_remoteNumbers.GetInt(game::GameHistory::LIMIT_KEY, 0))
+      _history(0) // the booster controller sets the remote limit as it starts, before the first step
 {
     _savedGame.Initialize();
     _statistics.Initialize();
@@ -119,8 +119,8 @@ void GameTable::BuildPiles(engine::Node& tableCanvas)
     });
     _initializer = std::make_unique<game::GameInitializer>(*_cards, _customization);
     _boosterBar = std::make_unique<BoosterBar>(
-        BoosterBar::Needs{engine, _needs.theme, _needs.input, _needs.ads.ads, _needs.ads.nativeViews, _record,
-                          _remoteNumbers, _boosterManager, _history},
+        BoosterBar::Needs{engine, _needs.theme, _needs.input, _needs.ads.ads, _needs.ads.nativeViews, _record, _remote,
+                          _boosterManager, _history},
         *_nodes.frontContainer,
         [this](engine::Node& parent, const game::PlayingCard& original, bool face) -> game::PlayingCard& {
             return CopyCard(parent, original, face);
@@ -232,7 +232,7 @@ void GameTable::BuildGift()
                                      [&windows](bool show) { windows.GetWindow<WinWindow>().showGiftPanel = show; }};
     _gift = std::make_unique<GiftManager>(GiftManager::Needs{
         engine.Services().preferences, _statistics, _giftBoosters,
-        [&bridge = _needs.bridge] { return bridge.RemoteConfig().Get(GiftManager::WIN_SCREEN_GIFT_RC, true); },
+        [&facade = _needs.bridge] { return bridge::RemoteConfig(facade).Get(GiftManager::WIN_SCREEN_GIFT_RC, true); },
         std::move(winScreen)});
     const backend::AppResources resources(engine.Services().files,
                                           std::filesystem::absolute(engine.AssetsFolder() / "Resources"));
@@ -243,11 +243,10 @@ void GameTable::BuildGift()
 void GameTable::BuildCustomizationButton(engine::Node& place)
 {
     auto& engine = _needs.engine;
-    auto& bridge = _needs.bridge;
     shell::BuildCustomizationButton(
         place, _needs.theme, engine.GetTexts(),
         {engine.GetTasks(), engine.Services().preferences, _needs.windows, _needs.input, &_audio,
-         [&bridge] { return bridge.RemoteConfig().Get("customizationButtonLabel", true); },
+         [&facade = _needs.bridge] { return bridge::RemoteConfig(facade).Get("customizationButtonLabel", true); },
          [this] { _boosterBar->Display().StopPhantomAnimation(); },
          [this] {
              game::AnalyticsParameters parameters;

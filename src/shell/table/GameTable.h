@@ -21,7 +21,6 @@
 #include "shell/table/BoosterBar.h"
 #include "shell/table/BridgeGameReports.h"
 #include "shell/table/EndWindows.h"
-#include "shell/table/RemoteNumbers.h"
 #include "shell/table/RemoteValues.h"
 #include "shell/table/TableAudio.h"
 #include "shell/table/TutorialLauncher.h"
@@ -131,7 +130,6 @@ private:
     TableAudio _tableAudio;
     foundation::VibrationController _vibration;
     foundation::FoundationSoundManager _foundationSound;
-    RemoteNumbers _remoteNumbers;
     game::BoosterManager _boosterManager;
     StockGiftBoosters _giftBoosters{_boosterManager};
     foundation::LoadingBinary _files;

@@ -1,5 +1,6 @@
 #include "shell/table/TutorialLauncher.h"
 
+#include "bridge/config/RemoteConfig.h"
 #include "bridge/services/Facade.h"
 #include "engine/async/Tasks.h"
 #include "game/controller/GameManager.h"
@@ -27,7 +28,7 @@ bool TutorialLauncher::TutorialWanted()
 {
     if (_needs.statistics.TutorialShowed.Value())
         return false;
-    if (_needs.bridge.RemoteConfig().Get("onboardingDemonstration", false))
+    if (bridge::RemoteConfig(_needs.bridge).Get("onboardingDemonstration", false))
         return true;
     _needs.analytics.SendEvent("Tutorial_Skipped", {}, 0); // unlike the tutorial's own events, no default parameters
     SetTutorialShowed();

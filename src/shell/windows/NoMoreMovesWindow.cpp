@@ -1,5 +1,6 @@
 #include "shell/windows/NoMoreMovesWindow.h"
 
+#include "bridge/config/RemoteConfig.h"
 #include "bridge/services/Facade.h"
 #include "engine/async/Tasks.h"
 #include "engine/resources/Localization.h"
@@ -35,7 +36,7 @@ void NoMoreMovesWindow::Initialize(std::shared_ptr<game::GameInfo> gameInfo)
 
 bool NoMoreMovesWindow::NewDealWanted() const
 {
-    return _needs.bridge && _needs.bridge->RemoteConfig().Get("showNoMoreMovesPopupButton", "winning") == "new";
+    return _needs.bridge && bridge::RemoteConfig(*_needs.bridge).Get("showNoMoreMovesPopupButton", "winning") == "new";
 }
 
 void NoMoreMovesWindow::OnBeginShow()

@@ -21,6 +21,7 @@
 #include "support/FakeTextRasterizer.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -90,6 +91,33 @@ TEST(BoosterStock, UnlimitedStaysLimitedCountsAndTheRewardComesFromTheRemoteSett
     EXPECT_EQ(limited.StoredCount(BoosterType::Hint), 9);
     EXPECT_EQ(countEvents, 4) << "two uses and two rewards; the gift's increment is silent";
     EXPECT_EQ(preferences.GetInt("back-booster-count"), 5) << "the stock is a stored value";
+}
+
+// The remote bonus is outside input: a negative one takes nothing away, a huge one fills the stock to the
+// largest count instead of wrapping it round to a negative one.
+TEST(BoosterStock, ARewardedRefillAddsTheRemoteBonusWithinTheCountsRange)
+{
+    constexpr auto most = std::numeric_limits<std::int32_t>::max();
+    struct Case
+    {
+        std::int32_t stock;
+        std::int32_t bonus;
+        std::int32_t expected;
+    };
+    const std::vector<Case> cases = {{0, 4, 4}, {2, -5, 2}, {0, 0, 0}, {7, most, most}, {most - 1, 1, most}};
+    for (const auto& c : cases)
+    {
+        support::MemoryPreferences preferences;
+        foundation::fakes::Switches switches{preferences};
+        foundation::fakes::Ads ads;
+        foundation::AudioProvider audio{switches, ads};
+        RemoteNumbers remote;
+        remote.values[BoosterData::UndoRewardKey] = c.bonus;
+        BoosterManager manager(BoosterFactory(preferences, remote, {c.stock, c.stock}), audio);
+        manager.OnGetReward(BoosterType::Back);
+        EXPECT_EQ(manager.StoredCount(BoosterType::Back), c.expected) << c.stock << " + " << c.bonus;
+        EXPECT_EQ(BoosterData::RewardedBonus(remote, BoosterData::UndoRewardKey), std::max(c.bonus, 0));
+    }
 }
 
 /// The real table with the booster bar over it: the stock, the actions and two buttons.

@@ -31,7 +31,7 @@ private:
 TEST_F(Adverts, TheFlagIsUpForEveryRequestAndATwiceSentReplyChangesNothing)
 {
     auto rewarded = ads.ShowRewardedAsync("bonusHint");
-    EXPECT_TRUE(ads.AdsShowing());
+    EXPECT_TRUE(ads.IsAdsShowing());
     native->Reply("Ads.ShowRewarded", R"({"wasShown":false,"shouldReward":false})");
     native->Reply("Ads.ShowRewarded", R"({"wasShown":true,"shouldReward":true})");
     ASSERT_TRUE(rewarded.IsDone());
@@ -43,7 +43,7 @@ TEST_F(Adverts, TheFlagIsUpForEveryRequestAndATwiceSentReplyChangesNothing)
     ASSERT_TRUE(broken.IsDone());
     EXPECT_FALSE(broken.Result().WasShown);
     EXPECT_EQ(flags, (std::vector<bool>{true, false, true, false}));
-    EXPECT_FALSE(ads.AdsShowing());
+    EXPECT_FALSE(ads.IsAdsShowing());
 }
 
 TEST_F(Adverts, ADelayedInterstitialCoversItsWaitAndWithoutLoadTimeAsksOnce)
@@ -62,7 +62,7 @@ TEST_F(Adverts, ADelayedInterstitialCoversItsWaitAndWithoutLoadTimeAsksOnce)
     bool ready = false;
     auto none = ads.ShowDelayedInterstitialAsync(
         "gamePlayRegular", 0, [&] { ++loading; }, [&](bridge::AdsService::ShowNow) { ready = true; });
-    EXPECT_TRUE(ads.AdsShowing());
+    EXPECT_TRUE(ads.IsAdsShowing());
     PlayUntil([&] { return none.IsDone(); });
     EXPECT_FALSE(none.Result());
     EXPECT_EQ(loading, 1);
@@ -111,7 +111,8 @@ protected:
             counters.push_back(std::make_unique<foundation::PrefsInt>(preferences, "counter" + std::to_string(i), 0));
             pointers[i] = counters.back().get();
         }
-        return {pointers, music, acquired, &itemAcquired};
+        return {pointers, music, acquired,
+                [this](std::function<void()> counted) { return itemAcquired.Subscribe(std::move(counted)); }};
     }
 };
 

@@ -62,6 +62,23 @@ TEST_F(WaitPopup, TimelinesByTheRemoteSettings)
          never,
          {"0.0 Looking for the best deal", "3.0 none", "3.0 fail"},
          false},
+        {"enormous times: each notice stays a minute at most",
+         R"({"interstitialPleaseWaitDisplay":true,"interstitialPleaseWaitTime":2147483647,
+             "interstitialPleaseWaitAdTime":2147483647})",
+         at(70),
+         {"0.0 Looking for the best deal", "60.0 none", "61.0 fail"}, // the search's last poll after the minute
+         false},
+        {"enormous announcement of a loaded advert",
+         R"({"interstitialPleaseWaitDisplay":true,"interstitialPleaseWaitAdTime":2147483647})",
+         at(0),
+         {"0.0 Game will start after ad", "60.0 none", "60.0 ad"},
+         true},
+        {"times of the wrong type or negative: a plain interstitial",
+         R"({"interstitialPleaseWaitDisplay":"sometimes","interstitialPleaseWaitTime":-4,
+             "interstitialPleaseWaitAdTime":"soon"})",
+         never,
+         {"0.0 ad"},
+         true},
         {"another failure: nothing",
          R"({"interstitialPleaseWaitDisplay":true,"interstitialPleaseWaitTime":3})",
          [](int) { return std::string(R"({"canBeShown":false,"failReason":"noFill"})"); },
@@ -75,12 +92,12 @@ TEST_F(WaitPopup, TimelinesByTheRemoteSettings)
         state = c.state;
         Begin();
         auto flow = popup.ShowInterstitialAsync("gameStartRegular");
-        PlayUntil([&] { return flow.IsDone(); });
+        PlayUntil([&] { return flow.IsDone(); }, 90);
         ASSERT_TRUE(flow.IsDone());
         EXPECT_EQ(flow.Result(), c.shown);
         EXPECT_EQ(timeline, c.expected);
         EXPECT_FALSE(nativeViews->NowActive());
-        EXPECT_FALSE(ads.AdsShowing()) << "the flag stays down on every road of this popup but the plain one's end";
+        EXPECT_FALSE(ads.IsAdsShowing()) << "the flag stays down on every road of this popup but the plain one's end";
     }
 }
 
