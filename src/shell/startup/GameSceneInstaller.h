@@ -23,6 +23,7 @@ class Facade;
 namespace foundation
 {
 class BackButton;
+class LocalNotificationsManager;
 class ThemeBuilders;
 } // namespace foundation
 
@@ -75,6 +76,7 @@ public:
         CustomizationManager* customization;
         SettingsInstaller* settings;
         DailyChallenge* dailies;
+        foundation::LocalNotificationsManager& notifications;
     };
 
     explicit GameSceneInstaller(Needs needs);
