@@ -148,7 +148,7 @@ void GameSceneInstaller::ConnectDaily()
                            _windows,
                            connections.game,
                            connections.audio,
-                           connections.interstitialPopup ? connections.interstitialPopup : connections.ads,
+                           connections.interstitialPopup,
                            &_needs.ads->Ads(),
                            overlays,
                            [overlays] { return overlays && overlays->NowActive(); }};
