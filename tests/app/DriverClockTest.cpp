@@ -18,7 +18,7 @@ using engine::DateTimeKind;
 /// The process's time zone for one test, put back afterwards.
 class BerlinTime : public ::testing::Test
 {
-protected:
+public:
     BerlinTime()
     {
         if (const char* zone = std::getenv("TZ"))
@@ -34,7 +34,10 @@ protected:
             unsetenv("TZ");
         tzset();
     }
+    BerlinTime(const BerlinTime&) = delete;
+    BerlinTime& operator=(const BerlinTime&) = delete;
 
+protected:
     static DateTime At(int month, unsigned day, int hour, int minute)
     {
         return DateTime::FromParts(2026, static_cast<unsigned>(month), day, hour, minute, 0, DateTimeKind::Utc);

@@ -31,9 +31,8 @@ TEST_F(DailyChallengeDataLoaderTest, ADataReplyYieldsItsListInOrder)
                      R"({"id":"a","date":"2026-03-01","dealId":11}]},"error":null})");
     });
     EXPECT_EQ(asked, "https://api.example.test/v1/dailies?cursor=2020-01-01&limit=9999&direction=up");
-    ASSERT_TRUE(data && data->dailies);
-    EXPECT_EQ(data->ToString(), "2026-03-02|b|22, 2026-03-01|a|11");
-    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    EXPECT_EQ(data.value_or(backend::DailyChallengeData{}).ToString(), "2026-03-02|b|22, 2026-03-01|a|11");
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
 TEST_F(DailyChallengeDataLoaderTest, AnErrorOrAnEmptyReplyYieldsNothingAndSaysWhy)
