@@ -33,7 +33,8 @@ std::optional<glm::ivec2> ParseScreen(const std::string& text)
     return sensible ? std::optional(size) : std::nullopt;
 }
 
-/// The driver's clock reads local time as UTC; an impossible date or time of day is refused, not replaced.
+/// The driver's local start time, held as a UTC value until its zone reads it; an impossible date or time of day
+/// is refused, not replaced.
 std::optional<engine::DateTime> ParseTime(const std::string& text)
 {
     return engine::DateTime::Parse(text, "yyyy-MM-dd'T'HH:mm:ss", engine::DateTimeKind::Utc);
