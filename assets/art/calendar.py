@@ -97,13 +97,12 @@ def section_mark(double):
     )
 
 
-def confetti():
-    pieces = []
-    colours = ("#f2c14e", "#e0303e", "#2eaa62", "#3a7bd5", "#ffffff")
-    for i, c in enumerate(colours):
-        x = 12 + i * 24
-        pieces.append(f'<rect x="{x}" y="10" width="10" height="18" rx="2" fill="{c}" transform="rotate({i * 37} {x + 5} 19)"/>')
-    return "".join(pieces)
+def section_ground():
+    """The mark of a section not yet reached: a dark disc under the day number, with a soft rim."""
+    return (
+        '<circle cx="48" cy="44" r="34" fill="#0f4a2e" stroke="#ffffff" stroke-opacity="0.22" stroke-width="4"/>'
+        '<circle cx="48" cy="44" r="27" fill="none" stroke="#000000" stroke-opacity="0.2" stroke-width="1.5"/>'
+    )
 
 
 def pictures():
@@ -120,4 +119,4 @@ def pictures():
     yield Picture("Calendar/TrophyShadow", 220, 60, trophy_shadow())
     yield Picture("Calendar/SectionMarkLeft", 96, 88, section_mark(False))
     yield Picture("Calendar/SectionMarkDouble", 96, 88, section_mark(True))
-    yield Picture("Calendar/Confetti", 136, 40, confetti())
+    yield Picture("Calendar/SectionMarkGround", 96, 88, section_ground())

@@ -38,7 +38,7 @@ DrivenGame::DrivenGame(const Startup& startup, engine::ILogSink& sink, engine::D
     : _log(sink),
       _screen(std::make_unique<OffscreenScreen>(startup.options.screen)),
       _desktop(startup.options.dataDir, startup.assets, startup.config, _log, false),
-      _clock(startUtc, seeds)
+      _clock(startUtc, seeds, startup.options.zone.has_value())
 {
     engine::EngineServices services{_events,
                                     _screen->Renderer(),

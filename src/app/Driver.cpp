@@ -132,7 +132,8 @@ Json Driver::Back(std::string_view)
 
 Json Driver::Nodes(std::string_view)
 {
-    return {{"ok", true}, {"nodes", Game().Nodes().Nodes()}};
+    const auto query = Game().Nodes();
+    return {{"ok", true}, {"nodes", query.Nodes()}, {"pictures", query.Pictures()}};
 }
 
 Json Driver::Wait(std::string_view rest)

@@ -6,9 +6,12 @@ namespace app
 namespace
 {
 
+/// `--now` is the local time; in a zone of its own it is that zone's.
 engine::DateTime StartTime(const Options& options)
 {
-    return options.now.value_or(engine::DateTime::FromParts(2026, 3, 28, 9, 0, 0, engine::DateTimeKind::Utc));
+    const auto local =
+        options.now.value_or(engine::DateTime::FromParts(2026, 3, 28, 9, 0, 0, engine::DateTimeKind::Utc));
+    return options.zone ? DriverClock::ZoneLocalToUtc(local) : local;
 }
 
 } // namespace

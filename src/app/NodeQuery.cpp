@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 
@@ -64,13 +65,19 @@ void Walk(engine::Node& node, bool layerRoot, const std::function<void(engine::N
 } // namespace
 
 template <typename Visit>
-void NodeQuery::ForEachVisible(Visit visit) const
+void NodeQuery::ForEach(Visit visit) const
 {
     for (auto* canvas : _scenes.DrawingCanvases())
-        Walk(canvas->GetNode(), true, [&](engine::Node& node) {
-            if (Shown(node))
-                visit(node);
-        });
+        Walk(canvas->GetNode(), true, visit);
+}
+
+template <typename Visit>
+void NodeQuery::ForEachVisible(Visit visit) const
+{
+    ForEach([&](engine::Node& node) {
+        if (Shown(node))
+            visit(node);
+    });
 }
 
 engine::PixelRect NodeQuery::ScreenRect(const engine::Node& node) const
@@ -85,6 +92,12 @@ engine::PixelRect NodeQuery::ScreenRect(const engine::Node& node) const
     return {low.x, _screenHeight - high.y, high.x - low.x, high.y - low.y};
 }
 
+nlohmann::ordered_json NodeQuery::RectOf(const engine::Node& node) const
+{
+    const auto rect = ScreenRect(node);
+    return {Round(rect.x), Round(rect.y), Round(rect.width), Round(rect.height)};
+}
+
 nlohmann::ordered_json NodeQuery::Nodes() const
 {
     auto nodes = nlohmann::ordered_json::array();
@@ -92,13 +105,28 @@ nlohmann::ordered_json NodeQuery::Nodes() const
         const auto* text = node.GetComponent<engine::Text>();
         if (!text && !IsControl(node))
             return;
-        const auto rect = ScreenRect(node);
         nodes.push_back({{"name", node.Name()},
-                         {"rect", {Round(rect.x), Round(rect.y), Round(rect.width), Round(rect.height)}},
+                         {"rect", RectOf(node)},
                          {"text", text ? nlohmann::ordered_json(text->Content()) : nullptr},
                          {"touchable", IsControl(node) && Touchable(node)}});
     });
     return nodes;
+}
+
+nlohmann::ordered_json NodeQuery::Pictures() const
+{
+    auto pictures = nlohmann::ordered_json::array();
+    ForEach([&](engine::Node& node) {
+        const auto* image = node.GetComponent<engine::Image>();
+        if (!image)
+            return;
+        const auto& sprite = image->GetSprite();
+        pictures.push_back({{"name", node.Name()},
+                            {"picture", sprite ? nlohmann::ordered_json(sprite->name) : nullptr},
+                            {"rect", RectOf(node)},
+                            {"visible", Shown(node)}});
+    });
+    return pictures;
 }
 
 engine::Node* NodeQuery::Find(std::string_view name) const

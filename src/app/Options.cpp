@@ -33,7 +33,8 @@ std::optional<glm::ivec2> ParseScreen(const std::string& text)
     return sensible ? std::optional(size) : std::nullopt;
 }
 
-/// The driver's clock reads local time as UTC; an impossible date or time of day is refused, not replaced.
+/// The driver's local start time, held as a UTC value until its zone reads it; an impossible date or time of day
+/// is refused, not replaced.
 std::optional<engine::DateTime> ParseTime(const std::string& text)
 {
     return engine::DateTime::Parse(text, "yyyy-MM-dd'T'HH:mm:ss", engine::DateTimeKind::Utc);
@@ -56,13 +57,16 @@ std::variant<Options, Options::Exit> Options::Parse(const std::vector<std::strin
                         : "Quorendil, a game of patience.",
                  program);
     Options options;
-    std::string dataDir, configFile, screen, now;
+    std::string dataDir, configFile, screen, now, zone;
     bool version = false;
     cli.add_option("--data-dir", dataDir, "where the game keeps its saved state")->type_name("DIR");
     cli.add_option("--config", configFile, "the configuration file")->type_name("FILE");
     cli.add_option("--screen", screen, "the device screen to show, in pixels (1080x1920)")->type_name("WxH");
     if (driver)
+    {
         cli.add_option("--now", now, "the local date and time to start at")->type_name("YYYY-MM-DDTHH:MM:SS");
+        cli.add_option("--zone", zone, "the time zone of local time, such as Europe/Berlin (UTC)")->type_name("ZONE");
+    }
     cli.add_flag("--version", version, "prints the version");
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend()); // CLI11 takes them from the back
@@ -94,6 +98,8 @@ std::variant<Options, Options::Exit> Options::Parse(const std::vector<std::strin
         if (!options.now)
             return Exit{2, fmt::format("{}: --now {}: give a local time such as 2026-03-28T09:00:00", program, now)};
     }
+    if (!zone.empty())
+        options.zone = zone;
     options.dataDir =
         dataDir.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") / "quorendil" : std::filesystem::path(dataDir);
     options.configGiven = !configFile.empty();

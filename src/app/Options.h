@@ -21,6 +21,7 @@ struct Options
     bool configGiven = false;            // then it must exist
     glm::ivec2 screen{1080, 1920};       // the virtual device screen, in pixels
     std::optional<engine::DateTime> now; // the driver's start time, given as "2026-03-28T09:00:00"
+    std::optional<std::string> zone;     // the driver's time zone, as the TZ variable names one; UTC unless given
 
     /// How the program ends at once instead of running: a text for the standard output (help, version) or
     /// one line for the standard error, and the exit code.
@@ -30,7 +31,7 @@ struct Options
         std::string text;
     };
 
-    /// `driver`: the driver's command line, which also takes `--now`.
+    /// `driver`: the driver's command line, which also takes `--now` and `--zone`.
     static std::variant<Options, Exit> Parse(const std::vector<std::string>& arguments, bool driver);
 };
 

@@ -1,6 +1,8 @@
 #include "app/NodeQuery.h"
 
+#include "engine/scene/CanvasGroup.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TouchArea.h"
 #include "support/SceneFixture.h"
 
@@ -49,6 +51,44 @@ TEST_F(NodeQueryTest, AControlInALayerOfItsOwnIsListedOnceInItsLayersOrder)
     layer.SetEnabled(false);
     EXPECT_EQ(Names(), (std::vector<std::string>{"okButton", "undoButton"}));
     EXPECT_NE(NodeQuery(scenes, screen.y).Find("okButton"), &above);
+}
+
+TEST_F(NodeQueryTest, PicturesAreListedByTheirSpriteWithWhetherTheyShow)
+{
+    auto& layer = AddCanvas("Calendar");
+    auto named = [](const char* name) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = name;
+        return sprite;
+    };
+    auto picture = [&](engine::Node& parent, const std::string& name, std::shared_ptr<const engine::Sprite> sprite) {
+        auto& node = parent.AddChild(name);
+        node.Rect().SetSizeDelta({100, 50});
+        return &node.AddComponent<engine::Image>(std::move(sprite));
+    };
+    auto* stamp = picture(layer, "dailyStamp", named("Calendar/Stamp"));
+    auto& faded = layer.AddChild("faded");
+    faded.AddComponent<engine::CanvasGroup>().SetAlpha(0);
+    picture(faded, "star", named("Calendar/Star"));
+    picture(layer, "shade", nullptr);
+    scenes.Layout(screen);
+
+    auto listed = [&] {
+        std::vector<std::tuple<std::string, nlohmann::ordered_json, bool>> seen;
+        for (const auto& entry : NodeQuery(scenes, screen.y).Pictures())
+            seen.emplace_back(entry["name"], entry["picture"], entry["visible"]);
+        return seen;
+    };
+    using Seen = std::vector<std::tuple<std::string, nlohmann::ordered_json, bool>>;
+    EXPECT_EQ(
+        listed(),
+        (Seen{{"dailyStamp", "Calendar/Stamp", true}, {"star", "Calendar/Star", false}, {"shade", nullptr, true}}));
+    EXPECT_TRUE(NodeQuery(scenes, screen.y).Nodes().empty()) << "pictures are not controls or texts";
+
+    stamp->SetSprite(named("Trophies/02.3"));
+    EXPECT_EQ(std::get<1>(listed().front()), "Trophies/02.3");
+    stamp->GetNode().SetActive(false);
+    EXPECT_EQ(std::get<0>(listed().front()), "star") << "a switched-off object is left out";
 }
 
 } // namespace

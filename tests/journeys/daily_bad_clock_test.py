@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The calendar on clocks and settings it must survive: before its first month, on a leap day with midnight passing
-while it is open, at the end of the system clock's range, and with a negative or enormous number of video days. Each
-time the calendar opens, turns its month, starts a daily game and leaves the game touchable."""
+while it is open, across the changes to and from summer time, at the end of the system clock's range, and with a
+negative or enormous number of video days. Each time the calendar opens, turns its month, starts a daily game and
+leaves the game touchable, and back from the game the calendar is touchable on the game's day."""
 
 import json
 import sys
@@ -10,24 +11,41 @@ from pathlib import Path
 
 from daily_support import Driver
 
-# the clock, the remote settings, whether the month is turned back, and the deal that starts
+# the local clock, the remote settings, whether the month is turned back, the deal that starts, and the time zone
 CASES = [
-    ("2021-06-01T09:00:00", {}, False, 20210601),
-    ("2024-02-29T23:59:50", {}, False, 20240229),  # the picked day stays the leap day after midnight
-    ("2026-03-28T09:00:00", {"numberOfRVDays": -5}, True, 20260228),
-    ("2026-03-28T09:00:00", {"numberOfRVDays": 2147483647}, True, 20260228),
+    ("2021-06-01T09:00:00", {}, False, 20210601, None),
+    ("2024-02-29T23:59:50", {}, False, 20240229, None),  # the picked day stays the leap day after midnight
+    # summer time begins while the calendar is open, and ends during the daily game
+    ("2026-03-29T01:59:50", {}, False, 20260329, "Europe/Berlin"),
+    ("2026-10-25T02:59:00", {}, False, 20261025, "Europe/Berlin"),
+    ("2026-03-28T09:00:00", {"numberOfRVDays": -5}, True, 20260228, None),
+    ("2026-03-28T09:00:00", {"numberOfRVDays": 2147483647}, True, 20260228, None),
     # the reminders' times are system-clock nanoseconds, which end in 2262: the latest clock the game keeps
-    ("2261-12-31T23:00:00", {"numberOfRVDays": 2147483647}, True, 22611130),
+    ("2261-12-31T23:00:00", {"numberOfRVDays": 2147483647}, True, 22611130, None),
 ]
+
+
+def picked_day(drive):
+    """The number of the day cell under the calendar's picker mark."""
+    answer = drive("nodes")
+    marks = [p["rect"] for p in answer["pictures"] if p["name"] == "picker" and p["visible"]]
+    assert len(marks) == 1, marks
+    x, y, width, height = marks[0]
+    centre = (x + width / 2, y + height / 2)
+    days = [int(n["name"][3:]) for n in answer["nodes"] if n["name"].startswith("day") and n["name"][3:].isdigit()
+            and n["rect"][0] <= centre[0] <= n["rect"][0] + n["rect"][2]
+            and n["rect"][1] <= centre[1] <= n["rect"][1] + n["rect"][3]]
+    assert len(days) == 1, days
+    return days[0]
 
 
 def main():
     program = sys.argv[1]
-    for now, remote, turn, seed in CASES:
+    for now, remote, turn, seed, zone in CASES:
         with tempfile.TemporaryDirectory() as folder:
             work = Path(folder)
             (work / "config.json").write_text(json.dumps({"remoteConfig": remote}))
-            drive = Driver(program, work, now)
+            drive = Driver(program, work, now, zone=zone)
             drive("settle")
             drive("tap dailyChallengeButton")
             drive("settle")
@@ -44,6 +62,12 @@ def main():
             state = drive.state()
             assert state["view"] == "Game" and not state["locked"], (now, remote, state)
             assert state["game"]["seed"] == seed, (now, remote, state["game"])
+            drive("wait 60")
+            drive("tap backToMenuButton")
+            drive("settle")
+            back = drive.state()
+            assert back["view"] == "Calendar" and not back["locked"] and back["windows"] == [], (now, back)
+            assert picked_day(drive) == seed % 100, (now, zone)
             drive.close()
     print("ok")
 

@@ -3,6 +3,7 @@
 without a celebration, the month turned by its arrows, and the onboarding shown once."""
 
 import json
+import re
 import struct
 import sys
 import tempfile
@@ -27,6 +28,12 @@ def play_label(drive):
     return next(node["text"] for node in drive("nodes")["nodes"] if node["name"] == "label" and node.get("text"))
 
 
+def advert_calls(log):
+    """The interstitial and rewarded placements the game asked the plug-in for, in order."""
+    calls = re.findall(r'calling native method "Ads\.Show(Interstitial|Rewarded)" with data: (.*)', log)
+    return [f"{kind} {next(iter(json.loads(data).values()))}" for kind, data in calls]
+
+
 def main():
     program = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
@@ -36,7 +43,9 @@ def main():
         calendar.mkdir(parents=True)
         (calendar / "2026-3.dat").write_bytes(month_file([27]))
 
-        drive = Driver(program, work, NOW)
+        log_path = work / "driver.log"
+        log = open(log_path, "w")
+        drive = Driver(program, work, NOW, log=log)
         drive("settle")
         drive("tap dailyChallengeButton")
         drive("settle")
@@ -86,6 +95,13 @@ def main():
         drive("settle")
         assert drive.state()["view"] == "MainMenu"
         drive.close()
+        log.close()
+        # The video unlocks the future day without an interstitial; the replay comes after the daily one, and
+        # leaving each game asks for the daily exit.
+        calls = advert_calls(log_path.read_text())
+        expected = ["Rewarded futureDaily", "Interstitial gameExitDaily"] + ["Interstitial gameStartDaily",
+                                                                             "Interstitial gameExitDaily"]
+        assert calls == expected, calls
 
         # The next run opens the calendar without the onboarding.
         again = Driver(program, work, NOW)

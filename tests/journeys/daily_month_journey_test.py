@@ -15,7 +15,6 @@ from loopback_backend import JsonHandler, start_backend
 
 YEAR, MONTH, DAYS = 2026, 2, 28
 NOW = f"{YEAR}-{MONTH:02d}-{DAYS:02d}T09:00:00"
-CELEBRATION_SECONDS = 4  # the star's flight to its day, the stamp and the trophy popup's entrance
 WINNABLE = Path(__file__).resolve().parent.parent / "data" / "winnable.txt"
 
 
@@ -65,6 +64,20 @@ def month_days(path):
     return days
 
 
+def pictures(drive):
+    """Each shown picture of the calendar by its object's name: the picture's name."""
+    return {p["name"]: p["picture"] for p in drive("nodes")["pictures"] if p["visible"]}
+
+
+def check_month_look(drive, day):
+    """The month's cup and, once every day is won, its stamp in place of the bar."""
+    shown = pictures(drive)
+    level = 3 if day == DAYS else 2 if day >= 20 else 1 if day >= 10 else 0
+    assert shown.get("trophyImage") == f"Trophies/{MONTH:02d}.{level}", (day, shown.get("trophyImage"))
+    assert ("dailyStamp" in shown) == (day == DAYS), (day, shown.get("dailyStamp"))
+    assert ("goldenLight" in shown) == (day == DAYS), (day, shown.get("goldenLight"))
+
+
 def win_day(drive, day, seed, line):
     """Plays the day's deal by its line, lets auto-solve finish, and goes back to the calendar; the days at which
     a trophy was presented."""
@@ -83,20 +96,17 @@ def win_day(drive, day, seed, line):
     won = drive.state()
     assert won["windows"] == ["WinWindow"], (day, won)
     drive("tap newGameButton")
-    # The trophy popup's lights turn for as long as it shows, so the celebration is waited out rather than settled.
-    drive(f"wait {CELEBRATION_SECONDS}")
+    drive("settle")  # the popup's lights turn for as long as it shows, and count as decoration
     calendar = drive.state()
     assert calendar["view"] == "Calendar", (day, calendar)
-    if calendar["windows"] != ["TrophyRewardPopup"]:
+    presented = calendar["windows"] == ["TrophyRewardPopup"]
+    if presented:
+        drive("tap collectButton")
         drive("settle")
         calendar = drive.state()
-        assert calendar["windows"] == [] and not calendar["locked"], (day, calendar)
-        return []
-    drive("tap collectButton")
-    drive("settle")
-    after = drive.state()
-    assert after["windows"] == [] and not after["locked"], (day, after)
-    return [day]
+    assert calendar["windows"] == [] and not calendar["locked"], (day, calendar)
+    check_month_look(drive, day)
+    return [day] if presented else []
 
 
 def main():

@@ -8,10 +8,12 @@ import subprocess
 class Driver:
     """The driver, one command and its answer at a time; a failed command fails the journey."""
 
-    def __init__(self, program, work, now, screen=None, log=None):
+    def __init__(self, program, work, now, screen=None, log=None, zone=None):
         arguments = [program, "--data-dir", str(work / "data"), "--config", str(work / "config.json"), "--now", now]
         if screen:
             arguments += ["--screen", screen]
+        if zone:
+            arguments += ["--zone", zone]
         self.process = subprocess.Popen(arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=log or subprocess.DEVNULL, text=True, bufsize=1,
                                         env={**os.environ, "QUORENDIL_LOG": "debug"} if log else None)

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/GoldenButton.h"
 #include "foundation/ui/ThemeBuilders.h"
@@ -18,6 +19,7 @@
 #include "shell/daily/DayView.h"
 #include "shell/daily/MonthView.h"
 #include "shell/daily/MonthViewController.h"
+#include "shell/daily/RewardSparks.h"
 #include "shell/daily/SwipeController.h"
 #include "shell/daily/TrophyPanel.h"
 #include "shell/windows/InputManager.h"
@@ -146,8 +148,7 @@ DailySection Section(ThemeBuilders& theme, engine::Pictures& pictures, engine::N
     auto& fill = ThemeBuilders::Fill(node, "fill");
     theme.Picture(fill, "UI/ProgressFillGold");
     auto& mark = ThemeBuilders::Place(node, "mark", {1, 0.5F}, {MarkWidth, 88}, {-MarkWidth / 2 + 20, 0});
-    theme.Picture(ThemeBuilders::Fill(mark, "markGround"), "Calendar/SectionMarkLeft")
-        .SetColor(theme.Palette().feltDeep);
+    theme.Picture(ThemeBuilders::Fill(mark, "markGround"), "Calendar/SectionMarkGround");
     auto& reached =
         theme.Picture(ThemeBuilders::Place(mark, "reached", {0.5F, 0.5F}, {MarkWidth, 88}), "Calendar/SectionMarkLeft");
     auto& day = theme.Label(ThemeBuilders::Place(mark, "dayNumber", {0.5F, 0.5F}, {MarkWidth, 60}),
@@ -171,15 +172,17 @@ void Progress(ThemeBuilders& theme, const CalendarLayoutNeeds& needs, engine::No
         sections.push_back(Section(theme, needs.pictures, barNode, ranges[i], i));
     auto& counter =
         theme.Label(ThemeBuilders::Place(row, "totalProgressText", {0, 0.5F}, {barWidth, 56}, {40 + barWidth / 2, -64}),
-                    theme.Styles().styles.label, theme.Palette().onFeltSoft, "");
+                    theme.Styles().styles.label, theme.Palette().white, "");
     auto& stampNode = ThemeBuilders::Place(row, "dailyStamp", {0, 0.5F}, {220, 224}, {40 + barWidth / 2, 0});
     auto& stampGroup = stampNode.AddComponent<engine::CanvasGroup>();
     theme.Picture(stampNode, "Calendar/Stamp");
-    auto& confetti = ThemeBuilders::Place(stampNode, "confetti", {0.5F, 1}, {272, 80}, {0, 10});
-    theme.Picture(confetti, "Calendar/Confetti");
-    auto& shine = theme.Picture(ThemeBuilders::Place(stampNode, "shine", {0.5F, 0.5F}, {80, 240}), "Calendar/Shine");
+    auto& sparks = AddRewardSparks(stampNode, needs.pictures, "sparks", {0, 40}, {36, 0, 90, 150});
+    // The shine sweeps over the medal only, not over the felt beside it.
+    auto& medal = ThemeBuilders::Place(stampNode, "medal", {0.5F, 0.5F}, {168, 168}, {0, 2});
+    medal.AddComponent<engine::RectMask>();
+    auto& shine = theme.Picture(ThemeBuilders::Place(medal, "shine", {0.5F, 0.5F}, {80, 240}), "Calendar/Shine");
     built.stamp =
-        std::make_unique<DailyStamp>(needs.view.tweens, DailyStamp::Parts{stampNode, stampGroup, shine, confetti});
+        std::make_unique<DailyStamp>(needs.view.tweens, DailyStamp::Parts{stampNode, stampGroup, shine, sparks});
     built.progress = std::make_unique<DailyProgressPanel>(DailyProgressBar(barNode, std::move(sections)),
                                                           DailyProgressCounter(counter), *built.stamp);
 

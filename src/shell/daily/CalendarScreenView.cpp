@@ -54,15 +54,33 @@ engine::Task<> CalendarScreenView::Show()
     OnEndShow();
 }
 
+namespace
+{
+
+/// Lets go of one hold of the touch lock for its life and takes it back at its end, however the flow ends: the
+/// holder's own guard lets go of it again when the game quits in the middle.
+class LoosenedLock
+{
+public:
+    explicit LoosenedLock(InputManager& input) : _input(input) { _input.UnlockTouches(); }
+    ~LoosenedLock() { _input.LockTouches(); }
+    LoosenedLock(const LoosenedLock&) = delete;
+    LoosenedLock& operator=(const LoosenedLock&) = delete;
+
+private:
+    InputManager& _input;
+};
+
+} // namespace
+
 /// The view manager holds the lock through the show; the onboarding must take touches, so it is let go of
 /// while the window is open, and taken again after.
 engine::Task<> CalendarScreenView::ShowOnboarding()
 {
-    _needs.inputManager.UnlockTouches();
+    const LoosenedLock loosened(_needs.inputManager);
     auto* window = co_await _needs.windowsManager.OpenWindow<CalendarTutorialWindow>();
     co_await window->Wait();
     IsCalendarTutorialShown.Set(true);
-    _needs.inputManager.LockTouches();
 }
 
 engine::Task<> CalendarScreenView::Hide()

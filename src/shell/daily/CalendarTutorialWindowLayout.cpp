@@ -23,6 +23,7 @@ namespace
 using foundation::ThemeBuilders;
 
 constexpr float PanelHeight = 980;
+constexpr float PictureRow = -160;
 
 /// One page: a picture of what it tells above its title and description.
 engine::CanvasGroup& Page(ThemeBuilders& theme, engine::Node& content, const engine::Localization& texts, int page,
@@ -30,7 +31,8 @@ engine::CanvasGroup& Page(ThemeBuilders& theme, engine::Node& content, const eng
 {
     auto& node = ThemeBuilders::Fill(content, fmt::format("page{}", page));
     auto& group = node.AddComponent<engine::CanvasGroup>();
-    theme.Picture(ThemeBuilders::Place(node, "picture", {0.5F, 1}, pictureSize, {0, -40 - pictureSize.y / 2}), picture);
+    // Both pages' pictures stand in one box above the title, centred in it, so that the title never moves.
+    theme.Picture(ThemeBuilders::Place(node, "picture", {0.5F, 1}, pictureSize, {0, PictureRow}), picture);
     const auto& styles = theme.Styles().styles;
     auto key = [page](const char* part) { return fmt::format("ui.calendar_tutorial.page_{}.{}", page, part); };
     theme.Label(ThemeBuilders::Place(node, "title", {0.5F, 1}, {760, 70}, {0, -340}), styles.heading,
@@ -49,7 +51,7 @@ void Build(engine::Node& root, const CalendarLayoutNeeds& needs)
     const auto [canvas, group] = FadingWindow::AddLayer(root);
     auto window = theme.PanelWindow(root, texts.Get("ui.calendar_screen.title"), PanelHeight);
     auto& first = Page(theme, window.content, texts, 1, "Calendar/Star", {192, 200});
-    auto& second = Page(theme, window.content, texts, 2, "Trophies/01.3", {220, 260});
+    auto& second = Page(theme, window.content, texts, 2, "Trophies/01.3", {188, 222});
     auto& next = theme.GoldButton(window.actions, "nextButton", texts.Get("ui.calendar_tutorial.buttons.next"), 480);
     auto& ok = theme.GoldButton(window.actions, "okButton", texts.Get("ui.calendar_tutorial.buttons.ok"), 480);
     auto& swipe = root.AddComponent<SwipeController>(needs.input);

@@ -22,12 +22,10 @@ DailyInstaller::DailyInstaller(Needs needs)
       _files(needs.engine.Services().files),
       _loader(_files, needs.engine.GetLog()),
       _calendar(_loader),
-      _dailyPush(needs.engine.Services().preferences, needs.engine.Services().clock),
-      _notifications(needs.engine.Services().notifications, needs.engine.Services().clock, needs.engine.App())
+      _dailyPush(needs.engine.Services().preferences, needs.engine.Services().clock)
 {
     _loader.Initialize();
     _calendar.Initialize();
-    _notifications.Initialize();
 }
 
 DailyInstaller::~DailyInstaller() = default;
@@ -71,8 +69,9 @@ foundation::ViewBase* DailyInstaller::BuildView(engine::Node& root)
 void DailyInstaller::StartReminders(foundation::ICompletedDeals& completedDeals)
 {
     auto& engine = _needs.engine;
-    _gift.emplace(completedDeals, _notifications, engine.GetTexts(), engine.Services().clock);
-    _reminders.emplace(_notifications, *_gift, _dailyPush, engine.GetTexts(), engine.Services().clock, engine.App());
+    _gift.emplace(completedDeals, _needs.notifications, engine.GetTexts(), engine.Services().clock);
+    _reminders.emplace(_needs.notifications, *_gift, _dailyPush, engine.GetTexts(), engine.Services().clock,
+                       engine.App());
     _reminders->Initialize();
 }
 

@@ -47,7 +47,7 @@ class ViewsManager;
 class WindowsManager;
 
 /// The daily challenge's part of the game scene: the calendar's store, made before the table that marks its days,
-/// the calendar view with its windows, and the reminders.
+/// the calendar view with its windows, and the reminders' starter over the run's reminders.
 class DailyInstaller
 {
 public:
@@ -58,6 +58,7 @@ public:
         InputManager& input;
         DailyChallenge* dailies; // none: the calendar is left out
         bridge::Facade* bridge;
+        foundation::LocalNotificationsManager& notifications; // lives for the whole run
     };
     /// What the calendar reaches of the rest of the scene once the table is built.
     struct Connections
@@ -93,7 +94,6 @@ private:
     CalendarDataLoader _loader;
     CalendarDataManager _calendar;
     DailyPushDate _dailyPush;
-    foundation::LocalNotificationsManager _notifications;
     std::optional<foundation::GiftNotificationHelper> _gift;
     std::optional<foundation::LocalNotificationsStarter> _reminders;
 };

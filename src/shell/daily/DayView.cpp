@@ -76,8 +76,13 @@ engine::Tween DayView::HideTween()
 engine::Sequence DayView::ShowStarTween()
 {
     auto& star = _parts.starImage.GetNode();
+    auto& number = _parts.dayText.GetNode();
     auto show = _tweens.NewSequence();
-    show.AppendCallback([&star] { star.SetActive(true); });
+    // The star lands in the number's place: a won day shows no number.
+    show.AppendCallback([&star, &number] {
+        star.SetActive(true);
+        number.SetActive(false);
+    });
     show.Append(engine::Scale(_tweens, star.Rect(), 1.0F, STAR_SHOW_DURATION)
                     .From(glm::vec3(STAR_SHOW_START_SIZE))
                     .SetEase(STAR_SHOW_EASE));

@@ -30,8 +30,8 @@ namespace shell
 
 GameSceneInstaller::GameSceneInstaller(Needs needs)
     : _needs(needs),
-      _daily(std::make_unique<DailyInstaller>(
-          DailyInstaller::Needs{needs.engine, needs.theme, needs.input, needs.dailies, needs.bridge}))
+      _daily(std::make_unique<DailyInstaller>(DailyInstaller::Needs{needs.engine, needs.theme, needs.input,
+                                                                    needs.dailies, needs.bridge, needs.notifications}))
 {
 }
 
@@ -148,7 +148,7 @@ void GameSceneInstaller::ConnectDaily()
                            _windows,
                            connections.game,
                            connections.audio,
-                           connections.interstitialPopup ? connections.interstitialPopup : connections.ads,
+                           connections.interstitialPopup,
                            &_needs.ads->Ads(),
                            overlays,
                            [overlays] { return overlays && overlays->NowActive(); }};

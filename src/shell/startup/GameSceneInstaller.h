@@ -23,6 +23,7 @@ class Facade;
 namespace foundation
 {
 class BackButton;
+class LocalNotificationsManager;
 class ThemeBuilders;
 } // namespace foundation
 
@@ -77,6 +78,7 @@ public:
         CustomizationManager* customization;
         SettingsInstaller* settings;
         DailyChallenge* dailies;
+        foundation::LocalNotificationsManager& notifications;
     };
 
     explicit GameSceneInstaller(Needs needs);

@@ -33,14 +33,16 @@ ProjectInstaller::ProjectInstaller(engine::Engine& engine, bridge::Logger::Conso
       _results({_bridge.Network(), _files, _bridgeServices, _bridgeServices, _bridgeServices, engine.GetLog()}),
       _customization(engine, _random, _input, &_bridge),
       _settings(engine, &_bridge),
+      _notifications(engine.Services().notifications, engine.Services().clock, engine.App()),
       _dailies(std::make_unique<DailyServices>(_bridge.Network(), _bridgeServices, engine.Services().files,
                                                engine.GetLog())),
       _levelConfig(_bridge.Network(), _bridgeServices, engine.Services().files, engine.GetLog(),
                    std::filesystem::absolute(engine.AssetsFolder() / "Resources")),
       _game(std::make_unique<GameSceneInstaller>(GameSceneInstaller::Needs{
           engine, _theme, _backButton, _input, _progress, &_bridge, &_adsInstaller, _results, _levelConfig.Source(),
-          &_customization.Manager(), &_settings, &_dailies->Challenge()}))
+          &_customization.Manager(), &_settings, &_dailies->Challenge(), _notifications}))
 {
+    _notifications.Initialize();
     _adsInstaller.Initialize();
     _game->connections.ads = &_adsInstaller.Interstitials();
     _game->connections.interstitialPopup = &_adsInstaller.WaitPopup();

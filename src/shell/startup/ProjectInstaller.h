@@ -6,6 +6,7 @@
 #include "engine/core/Guid.h"
 #include "foundation/collections/SharedRandom.h"
 #include "foundation/io/LoadingBinary.h"
+#include "foundation/notifications/LocalNotificationsManager.h"
 #include "foundation/ui/BannerArea.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "shell/ads/AdsInstaller.h"
@@ -86,6 +87,7 @@ private:
     ResultUpload _results;
     CustomizationInstaller _customization;
     SettingsInstaller _settings;
+    foundation::LocalNotificationsManager _notifications; // the reminders' one entry for the whole run
     std::unique_ptr<DailyServices> _dailies;
     LevelConfigDownload _levelConfig;
     std::unique_ptr<GameSceneInstaller> _game;

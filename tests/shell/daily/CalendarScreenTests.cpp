@@ -284,5 +284,17 @@ TEST_F(CalendarScreen, ASwipeTurnsTheMonthOnlyWhenNothingElseIsGoingOn)
     EXPECT_EQ(TextOf("monthTitle"), "April 2026") << "and no further";
 }
 
+TEST_F(CalendarScreen, TheOnboardingLetsTheLockGoOnlyWhileItShowsAndGivesItBackWhenTheShowIsDropped)
+{
+    preferences.SetInt("was-shown-onboarding", 0);
+    {
+        auto show = viewsManager->ShowCalendarView(false, false, true);
+        Settle();
+        ASSERT_FALSE(windows->OpenWindows().empty()) << "the onboarding comes first";
+        EXPECT_TRUE(inputManager.Unlocked()) << "its buttons take touches while the show holds the lock";
+    } // the game quits with the onboarding open: the show's frames go, and with them its hold of the lock
+    EXPECT_EQ(inputManager.Blocker(), 0);
+}
+
 } // namespace
 } // namespace shell
