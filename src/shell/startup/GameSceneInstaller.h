@@ -23,6 +23,8 @@ class Facade;
 namespace foundation
 {
 class BackButton;
+class BannerHeight;
+class ScreenSizes;
 class ThemeBuilders;
 } // namespace foundation
 
@@ -77,6 +79,8 @@ public:
         CustomizationManager* customization;
         SettingsInstaller* settings;
         DailyChallenge* dailies;
+        const foundation::ScreenSizes* screen;
+        const foundation::BannerHeight* banner;
     };
 
     explicit GameSceneInstaller(Needs needs);
