@@ -23,7 +23,9 @@ class Facade;
 namespace foundation
 {
 class BackButton;
+class BannerHeight;
 class LocalNotificationsManager;
+class ScreenSizes;
 class ThemeBuilders;
 } // namespace foundation
 
@@ -79,6 +81,8 @@ public:
         SettingsInstaller* settings;
         DailyChallenge* dailies;
         foundation::LocalNotificationsManager& notifications;
+        const foundation::ScreenSizes* screen;
+        const foundation::BannerHeight* banner;
     };
 
     explicit GameSceneInstaller(Needs needs);

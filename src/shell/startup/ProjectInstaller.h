@@ -8,6 +8,7 @@
 #include "foundation/io/LoadingBinary.h"
 #include "foundation/notifications/LocalNotificationsManager.h"
 #include "foundation/ui/BannerArea.h"
+#include "foundation/ui/ScreenSizes.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "shell/ads/AdsInstaller.h"
 #include "shell/customization/CustomizationInstaller.h"
@@ -78,6 +79,7 @@ private:
     InputManager _input;
     StartupProgress _progress;
     foundation::BannerHeight _bannerHeight;
+    foundation::ScreenSizes _screenSizes;
     engine::GuidSource _guids;
     bridge::Logger _bridgeLogger;
     bridge::EngineServices _bridgeServices;

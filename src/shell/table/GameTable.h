@@ -40,8 +40,10 @@ class AdsProvider;
 
 namespace foundation
 {
+class BannerHeight;
+class ScreenSizes;
 class ThemeBuilders;
-}
+} // namespace foundation
 
 namespace game
 {
@@ -91,6 +93,8 @@ public:
         CustomizationManager& customization;
         GameSettings& settings;
         CalendarDataManager& calendar;
+        const foundation::ScreenSizes& screen;
+        const foundation::BannerHeight& banner;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
@@ -117,6 +121,7 @@ private:
     void BuildGift();
     void BuildCustomizationButton(engine::Node& place);
     void BuildTutorial(engine::Node& topButtons);
+    void KeepClearOfScreenEdges(engine::Node& topButtons);
     [[nodiscard]] game::PlayingCard& CopyCard(engine::Node& parent, const game::PlayingCard& original, bool face);
 
     Needs _needs;
