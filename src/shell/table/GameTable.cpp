@@ -40,9 +40,9 @@
 #include "game/model/SuitParticleEffectPool.h"
 #include "game/model/SuitPile.h"
 #include "game/tutorial/TutorialViewController.h"
-#include "shell/customization/BackgroundView.h"
 #include "shell/customization/CustomizationLayouts.h"
 #include "shell/customization/CustomizationManager.h"
+#include "shell/customization/GameBackgroundViewController.h"
 #include "shell/daily/CalendarDataManager.h"
 #include "shell/menu/GameEntry.h"
 #include "shell/settings/GameSettings.h"
@@ -88,7 +88,7 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
         game::GameReportsLinks{_reports, _reports, needs.results, _statistics, _customization,
                                needs.engine.Services().clock, needs.engine.GetTasks(), _endWindows});
     gameView.AddComponent<FoundationSoundClock>(_foundationSound);
-    gameView.FindChild("background")->AddComponent<BackgroundView>(_customization);
+    gameView.FindChild("background")->AddComponent<GameBackgroundViewController>(_customization);
     _tutorial = std::make_unique<TutorialLauncher>(TutorialLauncher::Needs{needs.engine.GetTasks(), needs.bridge,
                                                                            _reports, needs.engine.Services().clock,
                                                                            needs.windows, needs.views, _statistics});

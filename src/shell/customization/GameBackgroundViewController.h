@@ -11,10 +11,10 @@ struct BackgroundTemplate;
 
 /// The table's background: on its first frame and whenever a background is chosen, the old one goes and a
 /// copy of the chosen template is made under this container.
-class BackgroundView final : public engine::Component
+class GameBackgroundViewController final : public engine::Component
 {
 public:
-    BackgroundView(engine::Node& node, CustomizationManager& customization);
+    GameBackgroundViewController(engine::Node& node, CustomizationManager& customization);
 
     [[nodiscard]] engine::Node* Current() const { return _current; }
 

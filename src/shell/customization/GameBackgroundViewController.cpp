@@ -1,4 +1,4 @@
-#include "shell/customization/BackgroundView.h"
+#include "shell/customization/GameBackgroundViewController.h"
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -7,12 +7,12 @@
 namespace shell
 {
 
-BackgroundView::BackgroundView(engine::Node& node, CustomizationManager& customization)
+GameBackgroundViewController::GameBackgroundViewController(engine::Node& node, CustomizationManager& customization)
     : Component(node), _customization(customization)
 {
 }
 
-void BackgroundView::Start()
+void GameBackgroundViewController::Start()
 {
     if (const auto* content = _customization.GetActiveBackgroundContent())
         Apply(content->backgroundTemplate);
@@ -23,7 +23,7 @@ void BackgroundView::Start()
 }
 
 /// The picture covers the container, which is laid out to cover the screen.
-void BackgroundView::Apply(const BackgroundTemplate& backgroundTemplate)
+void GameBackgroundViewController::Apply(const BackgroundTemplate& backgroundTemplate)
 {
     if (_current)
         _current->Destroy();
