@@ -76,7 +76,7 @@ private:
         });
         for (auto* card : tops)
             Tap(*card);
-        controller->RequestUndo();
+        Undo();
         Run(0.5);
         if (autoSolve->Activated())
         {

@@ -1,6 +1,7 @@
 #include "game/boosters/BoosterController.h"
 
 #include "engine/async/Cancellation.h"
+#include "foundation/audio/FoundationSoundManager.h"
 #include "game/boosters/BoosterDisplay.h"
 #include "game/boosters/IRemoteNumbers.h"
 #include "game/controller/GameController.h"
@@ -30,7 +31,19 @@ engine::Task<bool> BoosterController::TryUseBooster(BoosterType type)
 {
     if (type == BoosterType::Hint)
         co_return co_await UseHint();
-    co_return type == BoosterType::Back&& _links.gameController.RequestUndo();
+    co_return type == BoosterType::Back&& UseUndo();
+}
+
+bool BoosterController::UseUndo()
+{
+    const auto step = _links.history.TryGetLastStep();
+    if (!step)
+        return false;
+    _links.foundationSound.OnUndoUse();
+    _links.display.StopPhantomAnimation();
+    OnStepReturn.Raise(*step);
+    _links.history.RemoveStep(*step);
+    return true;
 }
 
 /// A search cut short by the end of its game, or one that ends after its game was left, tells nothing about

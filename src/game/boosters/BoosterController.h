@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "engine/core/Event.h"
 #include "game/boosters/BoosterType.h"
 
 namespace foundation
@@ -16,6 +17,7 @@ class GameController;
 class GameHistory;
 class GameReports;
 class IRemoteNumbers;
+struct GameStep;
 
 /// The actions behind the two boosters: the undo of the newest step, and the hint, shown on the table or,
 /// when no move helps, answered by the no-more-moves window.
@@ -29,9 +31,14 @@ public:
         GameHistory& history;
         GameReports& reports;
         IRemoteNumbers& remote;
+        foundation::FoundationSoundManager& foundationSound;
     };
 
     explicit BoosterController(Links links) : _links(links) {}
+
+    /// Raised with the newest step of the history when the undo takes it back; the game controller reverses
+    /// it on the table before the history forgets it.
+    engine::Event<const GameStep&> OnStepReturn;
 
     /// Sizes the undo list by the remote setting (0: unlimited).
     void Initialize();
@@ -41,6 +48,7 @@ public:
 
 private:
     engine::Task<bool> UseHint();
+    bool UseUndo();
 
     Links _links;
 };

@@ -305,16 +305,9 @@ void GameController::UndoGameStep(const GameStep& gameStep)
     CloseStep(false);
 }
 
-bool GameController::RequestUndo()
+void GameController::ListenForUndo(engine::Event<const GameStep&>& onStepReturn)
 {
-    const auto step = _links.history.TryGetLastStep();
-    if (!step)
-        return false;
-    _links.foundationSound.OnUndoUse();
-    _links.boosters.StopPhantomAnimation();
-    UndoGameStep(*step);
-    _links.history.RemoveStep(*step);
-    return true;
+    _subscriptions.push_back(onStepReturn.Subscribe([this](const GameStep& step) { UndoGameStep(step); }));
 }
 
 void GameController::Update(const engine::FrameTime& time)

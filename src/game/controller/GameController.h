@@ -128,8 +128,8 @@ public:
     void OnStep();
     /// Reverses a step; the undo itself counts as a step but cannot be undone.
     void UndoGameStep(const GameStep& gameStep);
-    /// The undo booster's request: the newest step of the history is reversed and forgotten.
-    bool RequestUndo();
+    /// Reverses every step that the undo booster hands back through `onStepReturn`.
+    void ListenForUndo(engine::Event<const GameStep&>& onStepReturn);
 
     /// Books a scoring event into the score and, except for the clock, into the current step.
     void UpdateScore(ScorePlacement scorePlacement);

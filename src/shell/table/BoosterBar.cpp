@@ -10,6 +10,7 @@
 #include "foundation/ui/ThemeBuilders.h"
 #include "game/boosters/BoosterView.h"
 #include "game/boosters/BoosterViewController.h"
+#include "game/controller/GameController.h"
 
 #include <cassert>
 
@@ -27,9 +28,10 @@ BoosterBar::~BoosterBar() = default;
 
 void BoosterBar::Build(engine::Node& buttons, Table table)
 {
-    _controller = std::make_unique<game::BoosterController>(
-        game::BoosterController::Links{table.controller, _display, _needs.history, table.reports, _needs.remote});
+    _controller = std::make_unique<game::BoosterController>(game::BoosterController::Links{
+        table.controller, _display, _needs.history, table.reports, _needs.remote, _needs.foundationSound});
     _controller->Initialize();
+    table.controller.ListenForUndo(_controller->OnStepReturn);
     auto& bar = ThemeBuilders::Place(buttons, "bottomBar", {0.5F, 0}, {1125, 250}, {0, 125});
     _needs.theme.Picture(bar, "UI/BarBottom");
     std::vector<game::BoosterView*> views{&Button(bar, game::BoosterType::Back, 0.2F),

@@ -14,6 +14,7 @@ class Node;
 
 namespace foundation
 {
+class FoundationSoundManager;
 class INoAdsView;
 class IRewardedAds;
 class ThemeBuilders;
@@ -53,6 +54,7 @@ public:
         game::IRemoteNumbers& remote;
         game::BoosterManager& manager;
         game::GameHistory& history;
+        foundation::FoundationSoundManager& foundationSound;
     };
 
     /// The table the bar serves, once it stands.
@@ -71,7 +73,8 @@ public:
     [[nodiscard]] game::BoosterDisplay& Display() { return _display; }
     /// The demonstration of a move, which the tutorial shows its moves with too.
     [[nodiscard]] game::PhantomCard& Phantom() { return _phantom; }
-    /// Builds the actions and the bar into `buttons`, the view's layer above the table.
+    /// Builds the actions and the bar into `buttons`, the view's layer above the table; the table's
+    /// controller takes back the steps that the undo hands it.
     void Build(engine::Node& buttons, Table table);
 
 private:

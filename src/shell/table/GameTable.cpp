@@ -123,7 +123,7 @@ void GameTable::BuildPiles(engine::Node& tableCanvas)
     _initializer = std::make_unique<game::GameInitializer>(*_cards, _customization);
     _boosterBar = std::make_unique<BoosterBar>(
         BoosterBar::Needs{engine, _needs.theme, _needs.input, _needs.ads.ads, _needs.ads.nativeViews, _record, _remote,
-                          _boosterManager, _history},
+                          _boosterManager, _history, _foundationSound},
         *_nodes.frontContainer,
         [this](engine::Node& parent, const game::PlayingCard& original, bool face) -> game::PlayingCard& {
             return CopyCard(parent, original, face);

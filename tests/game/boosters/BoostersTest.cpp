@@ -30,16 +30,6 @@ namespace game::testing
 namespace
 {
 
-struct RemoteNumbers final : IRemoteNumbers
-{
-    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) override
-    {
-        const auto found = values.find(std::string(key));
-        return found == values.end() ? defaultValue : found->second;
-    }
-    std::map<std::string, std::int32_t> values;
-};
-
 struct RewardedVideos final : foundation::IRewardedAds, foundation::INoAdsView
 {
     engine::Task<foundation::RewardedVideoResult> ShowRewardedAsync(std::string placement) override
@@ -133,11 +123,10 @@ protected:
         barLayer.SetOverrideSorting(true);
         barLayer.SetSortingOrder(1);
         views = {&View(bar, BoosterType::Back), &View(bar, BoosterType::Hint)};
-        bar.AddComponent<BoosterViewController>(BoosterViewController::Links{tasks, boosterController, manager,
+        bar.AddComponent<BoosterViewController>(BoosterViewController::Links{tasks, *boosterController, manager,
                                                                              *display, inputLock, videos, videos, games,
                                                                              *touchInput, remote},
                                                 views);
-        boosterController.Initialize();
         used = manager.OnBoosterUsed().Subscribe([this](BoosterType type) { usedBoosters.push_back(type); });
         Frame();
     }
@@ -185,16 +174,8 @@ protected:
 
     support::FakeTextRasterizer rasterizer;
     engine::Fonts fonts{rasterizer, "fonts"};
-    RemoteNumbers remote;
     RewardedVideos videos;
     BoosterManager manager;
-    RecordingAnalytics analytics;
-    RecordingSession session;
-    RecordingResults results;
-    FixedCustomization customization;
-    RecordingNoMoreMovesWindow noMoreMoves;
-    GameReports gameReports{{analytics, session, results, statistics, customization, clock, tasks, noMoreMoves}};
-    BoosterController boosterController{{*controller, *display, history, gameReports, remote}};
     std::vector<BoosterView*> views;
     std::vector<BoosterType> usedBoosters;
     engine::Subscription used;

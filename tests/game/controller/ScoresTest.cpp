@@ -87,12 +87,12 @@ TEST_F(Scores, UndoingAWholeGamePassesBackThroughEveryEarlierTable)
         while (tables.size() > 1)
         {
             tables.pop_back();
-            ASSERT_TRUE(controller->RequestUndo()) << "seed " << scoreCase.seed << ", " << tables.size() << " left";
+            ASSERT_TRUE(Undo()) << "seed " << scoreCase.seed << ", " << tables.size() << " left";
             Run(0.02);
             ASSERT_TRUE(SameTable(controller->Snapshot(), tables.back()))
                 << "seed " << scoreCase.seed << ", back to step " << tables.size() - 1;
         }
-        EXPECT_FALSE(controller->RequestUndo());
+        EXPECT_FALSE(Undo());
     }
 }
 

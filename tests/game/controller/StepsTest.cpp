@@ -14,9 +14,9 @@ protected:
         screens.window = true; // no clock penalty in the scores below
         Deal(1);
     }
-    int Undo()
+    int UndoScore()
     {
-        EXPECT_TRUE(controller->RequestUndo());
+        EXPECT_TRUE(Undo());
         Run(0.5);
         return Game().score;
     }
@@ -33,14 +33,14 @@ TEST_F(Steps, UndoOfAFoundationMoveThatTurnedACardRefundsBothAndTurnsItDown)
     EXPECT_EQ(Play("1d>f0"), std::vector<int>{85});
     EXPECT_TRUE(under->VisibleFace());
     Game().score = 200;
-    EXPECT_EQ(Undo(), 200 - 25 - 85);
+    EXPECT_EQ(UndoScore(), 200 - 25 - 85);
     EXPECT_EQ(CardOf("1d").ActiveContainer(), column);
     EXPECT_EQ(column->PlayingCards().back(), &CardOf("1d"));
     EXPECT_FALSE(under->VisibleFace());
     EXPECT_EQ(Game().steps, 2) << "an undo counts as a step";
 
     Play("1d>f0");
-    EXPECT_EQ(Undo(), std::max(0, 200 - 110 + 85 - 110)) << "the card turns up again on the replay";
+    EXPECT_EQ(UndoScore(), std::max(0, 200 - 110 + 85 - 110)) << "the card turns up again on the replay";
 }
 
 TEST_F(Steps, UndoOfADrawPutsTheCardBackFaceDownAndOfATurnBackRestoresTheWaste)
@@ -51,7 +51,7 @@ TEST_F(Steps, UndoOfADrawPutsTheCardBackFaceDownAndOfATurnBackRestoresTheWaste)
     Play("S");
     ASSERT_EQ(waste.back(), top);
     EXPECT_TRUE(top->VisibleFace());
-    Undo();
+    UndoScore();
     EXPECT_EQ(stock.back(), top);
     EXPECT_FALSE(top->VisibleFace());
     EXPECT_FALSE(top->Interactable());
@@ -62,18 +62,18 @@ TEST_F(Steps, UndoOfADrawPutsTheCardBackFaceDownAndOfATurnBackRestoresTheWaste)
     EXPECT_TRUE(waste.empty());
     EXPECT_EQ(stock.back(), wasteOrder.front()) << "the first card drawn is drawn first again";
     const int afterTurn = Game().score;
-    EXPECT_EQ(Undo(), afterTurn + 175 - 25);
+    EXPECT_EQ(UndoScore(), afterTurn + 175 - 25);
     EXPECT_EQ(waste, wasteOrder);
     EXPECT_TRUE(std::ranges::all_of(waste, [](PlayingCard* card) { return card->VisibleFace(); }));
 }
 
 TEST_F(Steps, NothingToUndoIsRefusedAndAnUndoCannotBeUndone)
 {
-    EXPECT_FALSE(controller->RequestUndo());
+    EXPECT_FALSE(Undo());
     Play("S");
-    EXPECT_TRUE(controller->RequestUndo());
+    EXPECT_TRUE(Undo());
     Run(0.5);
-    EXPECT_FALSE(controller->RequestUndo());
+    EXPECT_FALSE(Undo());
 }
 
 TEST(GameHistory, TheLimitKeepsTheNewestSteps)

@@ -136,12 +136,6 @@ protected:
     NoPictures pictures;
     Views views;
     Ads ads;
-    RecordingAnalytics analytics;
-    RecordingSession session;
-    RecordingResults results;
-    FixedCustomization keys;
-    RecordingNoMoreMovesWindow window;
-    GameReports gameReports{{analytics, session, results, statistics, keys, clock, tasks, window}};
     std::optional<PlayingCardPool> pool;
     std::optional<GameInitializer> initializer;
     GameManager* manager = nullptr;

@@ -23,6 +23,10 @@ TableFixture::TableFixture()
     scenes.RegisterScene("Game", [this](engine::Node& root) { BuildTable(root); });
     scenes.Load("Game");
     scenes.Layout(Screen);
+    boosterController = std::make_unique<BoosterController>(
+        BoosterController::Links{*controller, *display, history, gameReports, remote, foundationSound});
+    boosterController->Initialize();
+    controller->ListenForUndo(boosterController->OnStepReturn);
     Frame();
 }
 
@@ -184,6 +188,13 @@ std::vector<int> TableFixture::Play(std::string_view move)
     scores.push_back(Game().score);
     Run(secondsPerStep);
     return scores;
+}
+
+bool TableFixture::Undo()
+{
+    auto undo = boosterController->TryUseBooster(BoosterType::Back);
+    EXPECT_TRUE(undo.IsDone()) << "an undo waits for nothing";
+    return undo.IsDone() && undo.Result();
 }
 
 PlayingCard& TableFixture::CardOf(std::string_view text)

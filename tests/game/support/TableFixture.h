@@ -12,8 +12,10 @@
 #include "foundation/audio/AudioProvider.h"
 #include "foundation/audio/FoundationSoundManager.h"
 #include "foundation/audio/VibrationController.h"
+#include "game/boosters/BoosterController.h"
 #include "game/boosters/BoosterDisplay.h"
 #include "game/boosters/IBoosterUsage.h"
+#include "game/boosters/IRemoteNumbers.h"
 #include "game/boosters/PhantomCard.h"
 #include "game/controller/AutoSolveController.h"
 #include "game/controller/AutoSolver.h"
@@ -22,6 +24,7 @@
 #include "game/controller/GameController.h"
 #include "game/controller/GameHistory.h"
 #include "game/controller/GameInputController.h"
+#include "game/controller/GameReports.h"
 #include "game/controller/GameTableLayout.h"
 #include "game/controller/IGameReports.h"
 #include "game/controller/IGameViews.h"
@@ -43,12 +46,14 @@
 #include "game/model/SuitPile.h"
 #include "game/statistics/GameStatistics.h"
 #include "game/statistics/ICalendarWins.h"
+#include "game/support/ReportFakes.h"
 #include "support/FakeServices.h"
 #include "support/ManualClock.h"
 #include "support/RecordingLogSink.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -120,6 +125,16 @@ public:
     engine::Event<BoosterType> used;
 };
 
+struct RemoteNumbers final : IRemoteNumbers
+{
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) override
+    {
+        const auto found = values.find(std::string(key));
+        return found == values.end() ? defaultValue : found->second;
+    }
+    std::map<std::string, std::int32_t> values;
+};
+
 class NoCalendar final : public ICalendarWins
 {
 public:
@@ -182,8 +197,8 @@ public:
     AnalyticsParameters winParameters;
 };
 
-/// The real table (piles, cards, controller and auto-solve panel) in a scene on hand-turned frames, with the
-/// game's later layers played by small fakes.
+/// The real table (piles, cards, controller, auto-solve panel and the booster actions) in a scene on
+/// hand-turned frames, with the game's later layers played by small fakes.
 class TableFixture : public ::testing::Test
 {
 protected:
@@ -207,6 +222,8 @@ protected:
     /// Plays one written move (`S` taps the stock, `10h>c4` drags the card and those above it to column 4);
     /// answers the score after each of its steps.
     std::vector<int> Play(std::string_view move);
+    /// The undo booster's action, as the bar's button runs it: whether a step was taken back.
+    bool Undo();
 
     PlayingCard& CardOf(std::string_view text);
     ICardContainer& PileNamed(std::string_view name);
@@ -254,6 +271,14 @@ protected:
     GameEndController* endController = nullptr;
     std::unique_ptr<AutoSolver> autoSolver;
     std::unique_ptr<WinSequence> winSequence;
+    RecordingAnalytics analytics;
+    RecordingSession session;
+    RecordingResults results;
+    FixedCustomization customization;
+    RecordingNoMoreMovesWindow noMoreMoves;
+    GameReports gameReports{{analytics, session, results, statistics, customization, clock, tasks, noMoreMoves}};
+    RemoteNumbers remote;
+    std::unique_ptr<BoosterController> boosterController;
     /// Frames run after each step of `Play`.
     double secondsPerStep = 0.1;
     std::vector<PlayingCard*> cards; // the 52, in the ordered deck's order

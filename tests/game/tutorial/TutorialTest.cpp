@@ -110,7 +110,6 @@ protected:
     }
 
     support::ManualClock eventClock;
-    RecordingAnalytics analytics;
     std::shared_ptr<TutorialEventData> eventData = std::make_shared<TutorialEventData>(
         std::string(TutorialEventData::FirstLaunch), 1, foundation::ViewType::MainMenu, analytics, eventClock);
     std::unique_ptr<TutorialMode> mode;
@@ -166,7 +165,7 @@ TEST_F(Tutorial, TheFirstKingsColumnIsTakenFromTheLaterKingAndAnUndoDoesNotAdvan
     EXPECT_FALSE(controller->CheckCardAvailableForClick(CardOf("12h")));
 
     const auto left = mode->StepsLeft();
-    ASSERT_TRUE(controller->RequestUndo());
+    ASSERT_TRUE(Undo());
     Run(0.3);
     EXPECT_EQ(mode->StepsLeft(), left) << "the undone draw is not taken as the next step";
 }
