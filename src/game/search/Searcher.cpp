@@ -15,12 +15,18 @@ Searcher::~Searcher()
 
 engine::Task<std::vector<PriorityStep>> Searcher::GetGoodSteps(Node node, int budgetMs)
 {
+    const bool anyMove = node.bridges && !node.bridges->empty();
+    return Searching(_tasks, _search, anyMove ? StartSearching(budgetMs) : engine::CancellationToken(),
+                     std::move(node));
+}
+
+engine::CancellationToken Searcher::StartSearching(int budgetMs)
+{
     _searchingToken = engine::CancellationSource();
     _search->ResetStop();
     engine::CancellationSource budget;
     _tasks.CancelAfter(budget, budgetMs / 1000.0);
-    const auto linked = engine::CancellationSource::Linked({_searchingToken.Token(), budget.Token()});
-    return Searching(_tasks, _search, linked.Token(), std::move(node));
+    return engine::CancellationSource::Linked({_searchingToken.Token(), budget.Token()}).Token();
 }
 
 engine::Task<std::vector<PriorityStep>> Searcher::Searching(engine::Tasks& tasks, std::shared_ptr<HintSearch> search,

@@ -46,6 +46,8 @@ public:
     [[nodiscard]] const HintSearch& Search() const { return *_search; }
 
 private:
+    /// A fresh cancellation for this search, linked to a budget of `budgetMs` of frame time.
+    engine::CancellationToken StartSearching(int budgetMs);
     static engine::Task<std::vector<PriorityStep>> Searching(engine::Tasks& tasks, std::shared_ptr<HintSearch> search,
                                                              engine::CancellationToken token, Node node);
 
