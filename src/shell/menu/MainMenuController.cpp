@@ -150,6 +150,7 @@ engine::Task<> MainMenuController::StartCustomLevel()
     const auto seed = ParseSeed(_parts.levelInput.Value());
     if (!seed)
         co_return;
+    _parts.levelInput.SetValue({}); // used: the next number is typed afresh, not after this one
     Click();
     auto& game = *_needs.game;
     game.PrepareSeed(*seed);

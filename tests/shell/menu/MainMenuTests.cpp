@@ -112,7 +112,8 @@ TEST_F(MainMenu, ASavedGameThatFailsValidationLeavesThePlayerOnTheMenu)
     EXPECT_EQ(viewsManager->ActiveView(), views[1]) << "the game view shows before the deal";
 }
 
-TEST_F(MainMenu, TheDealNumberMustBeAWholeNumber)
+// A number that starts its deal is used up: the field is empty when the player comes back to type another.
+TEST_F(MainMenu, TheDealNumberMustBeAWholeNumberAndIsClearedOnceUsed)
 {
     auto& field = *menu->Find("foot/levelInput")->GetComponent<engine::TextField>();
     for (const char* text : {"", "12a", "4294967296", " 5"})
@@ -121,9 +122,11 @@ TEST_F(MainMenu, TheDealNumberMustBeAWholeNumber)
         Run(controller->StartCustomLevel());
     }
     EXPECT_TRUE(game.calls.empty());
+    EXPECT_EQ(field.Value(), " 5") << "a mistyped number stays, to be mended";
     field.SetValue("-13");
     Run(controller->StartCustomLevel());
     EXPECT_EQ(game.calls, (std::vector<std::string>{"prepare seed -13", "start seed -13"}));
+    EXPECT_EQ(field.Value(), "");
 }
 
 } // namespace
