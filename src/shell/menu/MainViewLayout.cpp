@@ -23,7 +23,6 @@ using foundation::ThemeBuilders;
 
 // Rows of the menu, as shares of the screen's height from the bottom, so that the menu fits every shape from a
 // tablet's (1500 units high) to a tall phone's (2436).
-constexpr float LogoRow = 0.69F;
 constexpr float FirstButtonRow = 0.46F;
 constexpr float MainButtonWidth = 660;
 constexpr float PairButtonWidth = 430;
@@ -116,7 +115,7 @@ void Build(engine::Node& root, const MenuLayoutNeeds& needs, const MainMenuContr
     auto& group = root.AddComponent<engine::CanvasGroup>();
     auto& felt = ThemeBuilders::Place(root, "background", {0.5F, 0.5F}, {1125, 2436});
     theme.Picture(felt, "Backgrounds/Default");
-    theme.Picture(ThemeBuilders::Place(root, "logo", {0.5F, LogoRow}, {720, 297}), "Brand/Quorendil");
+    PlaceMenuLogo(theme, root);
 
     auto& first = Row(root, "firstRow", FirstButtonRow);
     auto& play = theme.GoldButton(first, "playButton", text("ui.main_screen.buttons.play"), MainButtonWidth);
@@ -153,6 +152,13 @@ void Build(engine::Node& root, const MenuLayoutNeeds& needs, const MainMenuContr
 }
 
 } // namespace
+
+engine::Node& PlaceMenuLogo(ThemeBuilders& theme, engine::Node& root)
+{
+    auto& logo = ThemeBuilders::Place(root, "logo", {0.5F, MenuLogoRow}, MenuLogoSize);
+    theme.Picture(logo, "Brand/Quorendil");
+    return logo;
+}
 
 void RegisterMainViewLayout(engine::Scenes& scenes, MenuLayoutNeeds layout,
                             std::function<MainMenuController::Needs()> controllerNeeds)

@@ -3,6 +3,8 @@
 #include "shell/menu/GameView.h"
 #include "shell/menu/MainMenuController.h"
 
+#include <glm/vec2.hpp>
+
 #include <string>
 
 namespace engine
@@ -24,6 +26,11 @@ namespace foundation
 class ThemeBuilders;
 }
 
+namespace engine
+{
+class Node;
+}
+
 namespace shell
 {
 
@@ -38,6 +45,14 @@ struct MenuLayoutNeeds
     engine::Log& log;
     bridge::AnalyticsService* analytics;
 };
+
+/// Where the menu shows the game's name: the share of the screen's height from the bottom at which it stands,
+/// and its size.
+inline constexpr float MenuLogoRow = 0.69F;
+inline constexpr glm::vec2 MenuLogoSize{720, 297};
+/// The game's name in the menu's place; the first launch's offer shows it there too, so that it stays put when
+/// the menu comes.
+engine::Node& PlaceMenuLogo(foundation::ThemeBuilders& theme, engine::Node& root);
 
 /// The resource paths the view layouts are registered under.
 inline const std::string MainViewPath = "Views/MainView";
