@@ -1,9 +1,11 @@
 #include "game/boosters/BoosterView.h"
 
+#include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NodeTweens.h"
 #include "engine/ui/Text.h"
 #include "game/boosters/BoosterData.h"
 #include "game/boosters/IRemoteNumbers.h"
@@ -54,6 +56,14 @@ void BoosterView::SetInteractable(bool flag)
             .To<glm::vec4>([&badge] { return badge.Color(); }, [&badge](glm::vec4 colour) { badge.SetColor(colour); },
                            flag ? activeColor : inactiveColor, 0.3)
             .SetTarget(badge.Watch());
+    _lookTween.Kill();
+    _lookTween = engine::Fade(_tweens, _parts.look, flag ? 1 : inactiveAlpha, 0.3);
+}
+
+void BoosterView::StopTweenColorize()
+{
+    _colorTween.Complete();
+    _lookTween.Complete();
 }
 
 void BoosterView::SetVisibleCount(bool flag)

@@ -13,6 +13,7 @@
 namespace engine
 {
 class Button;
+class CanvasGroup;
 class Graphic;
 class Image;
 class Text;
@@ -32,6 +33,8 @@ class BoosterView final : public engine::Component
 public:
     static constexpr glm::vec4 inactiveColor{0.64F, 0.64F, 0.64F, 1};
     static constexpr glm::vec4 activeColor{0.15F, 0.8F, 0.31F, 1};
+    /// How much of the button shows while it cannot be used.
+    static constexpr float inactiveAlpha = 0.4F;
 
     struct Parts
     {
@@ -44,6 +47,7 @@ public:
         engine::Text& rewardText;
         engine::Graphic& countBackground;
         engine::Node& countBadge;
+        engine::CanvasGroup& look; // the whole button, faded while it cannot be used
     };
 
     BoosterView(engine::Node& node, BoosterType type, Parts parts, engine::Tweens& tweens, IRemoteNumbers& remote);
@@ -54,10 +58,10 @@ public:
     [[nodiscard]] BoosterType Type() const { return _type; }
     [[nodiscard]] bool Interactable() const;
     void SetCount(std::int32_t count);
-    /// Tweens the badge to the active or inactive colour.
+    /// Tweens the badge to the active or inactive colour, and the button to full or faded.
     void SetInteractable(bool flag);
     void SetVisibleCount(bool flag);
-    void StopTweenColorize() { _colorTween.Complete(); }
+    void StopTweenColorize();
 
 protected:
     void Start() override;
@@ -71,6 +75,7 @@ private:
     std::int32_t _hintRewardBonus = 3;
     std::int32_t _undoRewardBonus = 3;
     engine::Tween _colorTween;
+    engine::Tween _lookTween;
     engine::Subscription _click;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/resources/Localization.h"
 #include "engine/resources/Pictures.h"
+#include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -68,10 +69,13 @@ game::BoosterView& BoosterBar::Button(engine::Node& bar, game::BoosterType type,
     auto& pictures = _needs.engine.GetPictures();
     auto* face = buttonNode.GetComponent<engine::Image>();
     assert(face && "a round button is drawn by its own image");
+    // The view fades the whole button, icon and caption with it, while it cannot be used.
+    parts.button.SetTints({{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}});
+    auto& look = buttonNode.AddComponent<engine::CanvasGroup>();
     return place.AddComponent<game::BoosterView>(
         type,
         game::BoosterView::Parts{parts.button, *face, pictures.Get("UI/ButtonRound"),
-                                 pictures.Get("UI/ButtonRoundGold"), ad, count, reward, badgeImage, badge},
+                                 pictures.Get("UI/ButtonRoundGold"), ad, count, reward, badgeImage, badge, look},
         _needs.engine.GetTweens(), _needs.remote);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/scene/CanvasGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Image.h"
@@ -141,12 +142,15 @@ protected:
         auto& count = badge.AddChild("count").AddComponent<engine::Text>(fonts);
         auto& reward = badge.AddChild("reward").AddComponent<engine::Text>(fonts);
         auto& ad = node.AddChild("ad");
+        auto& look = node.AddComponent<engine::CanvasGroup>();
         return node.AddComponent<BoosterView>(
-            type, BoosterView::Parts{button, image, nullptr, nullptr, ad, count, reward, badgeImage, badge}, tweens,
-            remote);
+            type, BoosterView::Parts{button, image, nullptr, nullptr, ad, count, reward, badgeImage, badge, look},
+            tweens, remote);
     }
 
     BoosterView& Button(BoosterType type) const { return *views[type == BoosterType::Hint ? 1 : 0]; }
+    /// How much of the button shows: all of it while it can be used.
+    float Shown(BoosterType type) const { return Button(type).GetNode().GetComponent<engine::CanvasGroup>()->Alpha(); }
 
     /// A press on the button, and frames until its flow is over.
     void Press(BoosterType type, double seconds = 2)
@@ -188,15 +192,19 @@ TEST_F(Boosters, TheUndoButtonFollowsTheHistoryAndAPressRestoresTheTable)
     Deal(788);
     Frame();
     EXPECT_FALSE(Button(BoosterType::Back).Interactable());
+    EXPECT_FLOAT_EQ(Shown(BoosterType::Back), BoosterView::inactiveAlpha) << "it looks closed, too";
     EXPECT_TRUE(Button(BoosterType::Hint).Interactable());
+    EXPECT_FLOAT_EQ(Shown(BoosterType::Hint), 1);
     const auto before = controller->Snapshot();
     Play("8d>c4");
     EXPECT_TRUE(Button(BoosterType::Back).Interactable());
+    EXPECT_FLOAT_EQ(Shown(BoosterType::Back), 1);
 
     Press(BoosterType::Back);
     EXPECT_TRUE(SameTable(controller->Snapshot(), before));
     EXPECT_EQ(usedBoosters, std::vector{BoosterType::Back});
     EXPECT_FALSE(Button(BoosterType::Back).Interactable()) << "an undo cannot be undone";
+    EXPECT_FLOAT_EQ(Shown(BoosterType::Back), BoosterView::inactiveAlpha);
     EXPECT_TRUE(Game().playing);
     EXPECT_EQ(inputLock.blocker, 0);
 }
