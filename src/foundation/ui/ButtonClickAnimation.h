@@ -5,6 +5,8 @@
 #include "engine/ui/PointerEvents.h"
 #include "foundation/ui/PressScale.h"
 
+#include <utility>
+
 namespace foundation
 {
 
@@ -21,12 +23,16 @@ public:
 
     void OnPointerEnter(const engine::PointerEventData&) override
     {
-        if (Interactable())
-            _press.Press();
+        if (!Interactable())
+            return;
+        _press.Press();
+        _pressed = true;
     }
+    /// A press is always let go, also when its click has just made the button unusable (a booster button is
+    /// closed while its action runs), so that no button stays shrunk.
     void OnPointerExit(const engine::PointerEventData&) override
     {
-        if (Interactable())
+        if (std::exchange(_pressed, false))
             _press.Release();
     }
 
@@ -38,6 +44,7 @@ private:
 
     engine::Handle<engine::Button> _button;
     PressScale _press;
+    bool _pressed = false;
 };
 
 } // namespace foundation

@@ -238,6 +238,7 @@ TEST_F(Golden, NotInteractableItFadesToHalfStopsPressingAndHidesTheShine)
     EXPECT_FLOAT_EQ(golden->GetNode().Rect().LocalScale().x, 1);
 }
 
+// A button that its own click closes grows back all the same when the finger leaves it.
 TEST_F(Widgets, AnOrdinaryButtonShrinksWhilePressedOnlyWhenInteractable)
 {
     auto& node = AddCanvas("menu").AddChild("playButton");
@@ -252,7 +253,12 @@ TEST_F(Widgets, AnOrdinaryButtonShrinksWhilePressedOnlyWhenInteractable)
     node.SetActive(false); // disabling completes the running tween
     EXPECT_FLOAT_EQ(node.Rect().LocalScale().x, 1);
     node.SetActive(true);
+    press.OnPointerEnter({});
+    Run(0.2);
     button.SetInteractable(false);
+    press.OnPointerExit({});
+    Run(0.2);
+    EXPECT_FLOAT_EQ(node.Rect().LocalScale().x, 1) << "closed while pressed";
     press.OnPointerEnter({});
     Run(0.2);
     EXPECT_FLOAT_EQ(node.Rect().LocalScale().x, 1);
