@@ -55,7 +55,8 @@ struct Theme
         glm::vec4 white = Rgb(0xFFFFFF); // on the felt
         glm::vec4 onFeltSoft = Rgb(0xBFE3CC);
         glm::vec4 red = Rgb(0xC8102E);
-        glm::vec4 dim = Rgb(0x000000, 0.55F); // behind windows
+        glm::vec4 dim = Rgb(0x000000, 0.55F);     // behind windows
+        glm::vec4 barEdge = Rgb(0x041A10, 0.55F); // the bottom bar's picture at its lower edge
         glm::vec4 switchOn = Rgb(0x34A853);
         glm::vec4 switchOff = Rgb(0xB8BDB9);
     } palette;

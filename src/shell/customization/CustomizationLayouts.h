@@ -13,8 +13,9 @@ class Scenes;
 
 namespace foundation
 {
+class ScreenEdges;
 class ThemeBuilders;
-}
+} // namespace foundation
 
 namespace shell
 {
@@ -22,7 +23,8 @@ namespace shell
 /// Registers the customization window's layout (CustomizationWindowLayout.cpp) under
 /// "Windows/CustomizationWindow"; `needs` is asked when it is first made.
 void RegisterCustomizationWindowLayout(engine::Scenes& scenes, foundation::ThemeBuilders& theme,
-                                       engine::Localization& texts, std::function<CustomizationWindow::Needs()> needs);
+                                       engine::Localization& texts, const foundation::ScreenEdges& edges,
+                                       std::function<CustomizationWindow::Needs()> needs);
 
 /// The table's customization button with its "new" mark, built into its `place` in the bottom bar.
 CustomizationButtonMark& BuildCustomizationButton(engine::Node& place, foundation::ThemeBuilders& theme,

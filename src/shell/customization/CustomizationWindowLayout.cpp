@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/GoldenButton.h"
+#include "foundation/ui/ScreenEdges.h"
 #include "foundation/ui/SimpleClickButton.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "shell/customization/CustomizationLayouts.h"
@@ -53,8 +54,9 @@ CustomizationPageTab& Tab(engine::Node& bar, ThemeBuilders& theme, engine::Local
     theme.Picture(node, "UI/Tab").SetRaycastTarget(true);
     auto& selected = ThemeBuilders::Fill(node, "selected");
     theme.Picture(selected, "UI/TabSelected");
-    auto& icon = theme.Picture(ThemeBuilders::Place(node, "icon", {0.5F, 0.5F}, {56, 56}, {-62, 0}), look.icon);
-    auto& label = theme.Label(ThemeBuilders::Place(node, "label", {0.5F, 0.5F}, {140, 60}, {36, 0}),
+    auto& icon = theme.Picture(ThemeBuilders::Place(node, "icon", {0.5F, 0.5F}, {56, 56}, {-64, 0}), look.icon);
+    // The label keeps a gap from the widest icon (the landscape of the tables' tab).
+    auto& label = theme.Label(ThemeBuilders::Place(node, "label", {0.5F, 0.5F}, {136, 60}, {50, 0}),
                               theme.Styles().styles.caption, theme.Palette().white, texts.Get(look.label));
     label.SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
     auto& click = node.AddComponent<foundation::SimpleClickButton>();
@@ -102,7 +104,7 @@ CustomizationPageView& Page(engine::Node& pages, ThemeBuilders& theme, ContentTy
                                                     make);
 }
 
-void Build(engine::Node& root, ThemeBuilders& theme, engine::Localization& texts,
+void Build(engine::Node& root, ThemeBuilders& theme, engine::Localization& texts, const foundation::ScreenEdges& edges,
            const CustomizationWindow::Needs& needs)
 {
     const auto& palette = theme.Palette();
@@ -111,22 +113,25 @@ void Build(engine::Node& root, ThemeBuilders& theme, engine::Localization& texts
     canvas.SetOverrideSorting(true);
     canvas.SetSortingOrder(WindowLayerOrder);
     auto& group = root.AddComponent<engine::CanvasGroup>();
-    theme.Shade(ThemeBuilders::Fill(root, "dim"), {palette.feltDeep.r, palette.feltDeep.g, palette.feltDeep.b, 0.97F});
-    theme.Label(ThemeBuilders::Place(root, "titleText", {0.5F, 1}, {900, 100}, {0, -110}), theme.Styles().styles.title,
+    // An opaque ground: a table that all but shows through looked like ghosts behind the tiles.
+    theme.Shade(ThemeBuilders::Fill(root, "dim"), palette.feltDeep);
+    auto& area = ThemeBuilders::Fill(root, "area"); // the banner of the game view below stays on
+    edges.KeepClearOfBanner(area);
+    theme.Label(ThemeBuilders::Place(area, "titleText", {0.5F, 1}, {900, 100}, {0, -110}), theme.Styles().styles.title,
                 palette.white, texts.Get("ui.customization.title"));
-    auto& bar = ThemeBuilders::Place(root, "tabs", {0.5F, 1}, {1100, TabSize.y}, {0, -250});
+    auto& bar = ThemeBuilders::Place(area, "tabs", {0.5F, 1}, {1100, TabSize.y}, {0, -250});
     std::vector<CustomizationPageTab*> tabs;
     for (std::size_t i = 0; i < Tabs.size(); ++i)
         tabs.push_back(&Tab(bar, theme, texts, i));
     auto& tabBar = bar.AddComponent<CustomizationPagesTabBar>(tabs, needs.audio);
-    auto& pages = ThemeBuilders::Fill(root, "pages");
+    auto& pages = ThemeBuilders::Fill(area, "pages");
     pages.Rect().SetOffsetMin({0, PagesBottom}).SetOffsetMax({0, -PagesTop});
     std::vector<ICustomizationPageView*> views;
     for (const auto& look : Tabs)
         views.push_back(&Page(pages, theme, look.type));
     for (std::size_t i = 1; i < views.size(); ++i)
         dynamic_cast<CustomizationPageView*>(views[i])->GetNode().SetActive(false); // the first page shows first
-    auto& done = theme.GoldButton(ThemeBuilders::Place(root, "donePlace", {0.5F, 0}, {560, 132}, {0, 110}),
+    auto& done = theme.GoldButton(ThemeBuilders::Place(area, "donePlace", {0.5F, 0}, {560, 132}, {0, 110}),
                                   "doneButton", texts.Get("ui.customization.buttons.done"), 560);
     root.AddComponent<CustomizationWindow>(needs,
                                            CustomizationWindow::Parts{canvas, group, done.Button(), tabBar, views});
@@ -135,10 +140,12 @@ void Build(engine::Node& root, ThemeBuilders& theme, engine::Localization& texts
 } // namespace
 
 void RegisterCustomizationWindowLayout(engine::Scenes& scenes, ThemeBuilders& theme, engine::Localization& texts,
+                                       const foundation::ScreenEdges& edges,
                                        std::function<CustomizationWindow::Needs()> needs)
 {
-    scenes.RegisterTemplate("Windows/" + std::string(CustomizationWindow::WindowName),
-                            [&theme, &texts, needs](engine::Node& root) { Build(root, theme, texts, needs()); });
+    scenes.RegisterTemplate(
+        "Windows/" + std::string(CustomizationWindow::WindowName),
+        [&theme, &texts, &edges, needs](engine::Node& root) { Build(root, theme, texts, edges, needs()); });
 }
 
 CustomizationButtonMark& BuildCustomizationButton(engine::Node& place, ThemeBuilders& theme,

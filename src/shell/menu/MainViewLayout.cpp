@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "foundation/ui/GoldenButton.h"
+#include "foundation/ui/ScreenEdges.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "shell/menu/MainView.h"
 #include "shell/menu/MenuLayouts.h"
@@ -132,6 +133,8 @@ void Build(engine::Node& root, const MenuLayoutNeeds& needs, const MainMenuContr
     const auto [day, month] = DateTile(theme, daily.GetNode());
 
     auto& foot = ThemeBuilders::Fill(root, "foot");
+    if (needs.edges)
+        needs.edges->KeepClearOfBanner(foot);
     auto& seed = SeedField(needs, foot, text);
     auto& seedButton = SeedButton(theme, foot, text);
 
@@ -140,6 +143,8 @@ void Build(engine::Node& root, const MenuLayoutNeeds& needs, const MainMenuContr
     topCanvas.SetOverrideSorting(true);
     topCanvas.SetSortingOrder(1);
     auto& topGroup = top.AddComponent<engine::CanvasGroup>();
+    if (needs.edges)
+        needs.edges->KeepInsideSafeArea(top);
     const auto best = BestScorePanel(theme, top, text);
     auto& settings = theme.RoundButton(top, "settingsButton", "Icons/Settings").button;
     settings.GetNode().Rect().SetAnchors({1, 1}, {1, 1}).SetAnchoredPosition({-TopRowInset, -TopRowInset});

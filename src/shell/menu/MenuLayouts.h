@@ -23,8 +23,9 @@ class AnalyticsService;
 
 namespace foundation
 {
+class ScreenEdges;
 class ThemeBuilders;
-}
+} // namespace foundation
 
 namespace engine
 {
@@ -44,6 +45,8 @@ struct MenuLayoutNeeds
     engine::Application& application;
     engine::Log& log;
     bridge::AnalyticsService* analytics;
+    /// The notch, bars and banner that the views keep clear of; none keeps to the screen's own edges.
+    const foundation::ScreenEdges* edges = nullptr;
 };
 
 /// Where the menu shows the game's name: the share of the screen's height from the bottom at which it stands,

@@ -47,7 +47,8 @@ void GameSceneInstaller::Register(const std::string& name)
                                  engine.GetInput(),
                                  engine.App(),
                                  engine.GetLog(),
-                                 _needs.bridge ? &_needs.bridge->Analytics() : nullptr};
+                                 _needs.bridge ? &_needs.bridge->Analytics() : nullptr,
+                                 &_needs.edges};
     RegisterMainViewLayout(scenes, layout, [this] { return MenuNeeds(); });
     RegisterGameViewLayout(scenes, layout, [this](engine::Node& view) { return BuildTable(view); });
     RegisterWinWindowLayout(scenes, _needs.theme, engine.GetPictures(), [this] { return EndNeeds(); });
@@ -59,7 +60,7 @@ void GameSceneInstaller::Register(const std::string& name)
         return GiftRewardWindow::Needs{engine.GetTasks(), engine.GetTweens(), engine.GetInput(),
                                        engine.GetTexts(), _table->Gift(),     connections.audio};
     });
-    RegisterCustomizationWindowLayout(scenes, _needs.theme, engine.GetTexts(), [this] {
+    RegisterCustomizationWindowLayout(scenes, _needs.theme, engine.GetTexts(), _needs.edges, [this] {
         auto& engine = _needs.engine;
         return CustomizationWindow::Needs{engine.GetTasks(), engine.GetTweens(), *_windows, *_needs.customization,
                                           connections.audio};
@@ -124,11 +125,11 @@ SettingsWindow::Needs GameSceneInstaller::SettingsNeeds() const
 /// The table goes into the game view as the view is made, and connects the game to the menu and windows.
 GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
-    _table = std::make_unique<GameTable>(
-        GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows, *_needs.bridge,
-                         _needs.ads->Services(), _needs.results, _needs.levelConfig, *_needs.customization,
-                         _needs.settings->Settings(), _daily->Calendar(), *_needs.screen, *_needs.banner},
-        view);
+    _table = std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
+                                                          *_needs.bridge, _needs.ads->Services(), _needs.results,
+                                                          _needs.levelConfig, *_needs.customization,
+                                                          _needs.settings->Settings(), _daily->Calendar()},
+                                         view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();
     _needs.ads->NativeViews().SetAudio(connections.audio);

@@ -23,9 +23,8 @@ class Facade;
 namespace foundation
 {
 class BackButton;
-class BannerHeight;
 class LocalNotificationsManager;
-class ScreenSizes;
+class ScreenEdges;
 class ThemeBuilders;
 } // namespace foundation
 
@@ -81,8 +80,7 @@ public:
         SettingsInstaller* settings;
         DailyChallenge* dailies;
         foundation::LocalNotificationsManager& notifications;
-        const foundation::ScreenSizes* screen;
-        const foundation::BannerHeight* banner;
+        const foundation::ScreenEdges& edges;
     };
 
     explicit GameSceneInstaller(Needs needs);

@@ -21,6 +21,7 @@ ProjectInstaller::ProjectInstaller(engine::Engine& engine, bridge::Logger::Conso
       _backButton(KeptBackButton(engine)),
       _input(engine.GetEventSystem(), _backButton),
       _screenSizes(engine.Services().screen),
+      _screenEdges(_screenSizes, _bannerHeight),
       _guids(engine.Services().clock.RandomSeed()),
       _bridgeLogger(std::move(console)),
       _bridgeServices(engine.GetTasks(), engine.Services().clock, _guids),
@@ -39,10 +40,9 @@ ProjectInstaller::ProjectInstaller(engine::Engine& engine, bridge::Logger::Conso
                                                engine.GetLog())),
       _levelConfig(_bridge.Network(), _bridgeServices, engine.Services().files, engine.GetLog(),
                    std::filesystem::absolute(engine.AssetsFolder() / "Resources")),
-      _game(std::make_unique<GameSceneInstaller>(
-          GameSceneInstaller::Needs{engine, _theme, _backButton, _input, _progress, &_bridge, &_adsInstaller, _results,
-                                    _levelConfig.Source(), &_customization.Manager(), &_settings,
-                                    &_dailies->Challenge(), _notifications, &_screenSizes, &_bannerHeight}))
+      _game(std::make_unique<GameSceneInstaller>(GameSceneInstaller::Needs{
+          engine, _theme, _backButton, _input, _progress, &_bridge, &_adsInstaller, _results, _levelConfig.Source(),
+          &_customization.Manager(), &_settings, &_dailies->Challenge(), _notifications, _screenEdges}))
 {
     _notifications.Initialize();
     _adsInstaller.Initialize();

@@ -8,7 +8,7 @@
 #include "foundation/io/LoadingBinary.h"
 #include "foundation/notifications/LocalNotificationsManager.h"
 #include "foundation/ui/BannerArea.h"
-#include "foundation/ui/ScreenSizes.h"
+#include "foundation/ui/ScreenEdges.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "shell/ads/AdsInstaller.h"
 #include "shell/customization/CustomizationInstaller.h"
@@ -80,6 +80,7 @@ private:
     StartupProgress _progress;
     foundation::BannerHeight _bannerHeight;
     foundation::ScreenSizes _screenSizes;
+    foundation::ScreenEdges _screenEdges;
     engine::GuidSource _guids;
     bridge::Logger _bridgeLogger;
     bridge::EngineServices _bridgeServices;

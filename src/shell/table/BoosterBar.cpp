@@ -35,6 +35,10 @@ void BoosterBar::Build(engine::Node& buttons, Table table)
     table.controller.ListenForUndo(_controller->OnStepReturn);
     auto& bar = ThemeBuilders::Place(buttons, "bottomBar", {0.5F, 0}, {1125, 250}, {0, 125});
     _needs.theme.Picture(bar, "UI/BarBottom");
+    // The bar's shade goes on down to the screen's edge under a banner's room or a bar of the system.
+    auto& below = ThemeBuilders::Place(bar, "barBelow", {0.5F, 0}, {1125, 1000});
+    below.Rect().SetPivot({0.5F, 1});
+    _needs.theme.Shade(below, _needs.theme.Palette().barEdge).SetRaycastTarget(false);
     std::vector<game::BoosterView*> views{&Button(bar, game::BoosterType::Back, 0.2F),
                                           &Button(bar, game::BoosterType::Hint, 0.8F)};
     // The customization button's place, between the two; hidden with the bar during the tutorial.

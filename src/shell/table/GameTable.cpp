@@ -15,8 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/ui/BannerArea.h"
-#include "foundation/ui/SafeArea.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "game/controller/AutoSolveController.h"
 #include "game/controller/AutoSolver.h"
@@ -100,7 +98,6 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
     BuildManager();
     BuildTutorial(topButtons);
     BuildCustomizationButton(*topButtons.FindChild("bottomBar")->FindChild("customizationPlace"));
-    KeepClearOfScreenEdges(topButtons);
     _entry = std::make_unique<GameEntry>(*_manager, *_controller, _savedGame, _statistics);
 }
 
@@ -224,20 +221,6 @@ void GameTable::BuildTopBar(engine::Node& topButtons)
         game::TopBarLinks{_needs.engine.GetTasks(), _needs.engine.GetTexts(), _audio, *_controller, _record,
                           _needs.input, _needs.views, _needs.views, _needs.windows, _interstitials, _reports,
                           *_tutorial});
-}
-
-/// The top bar and the table keep below a notch; what lies along the bottom keeps above the system bar and
-/// the banner.
-void GameTable::KeepClearOfScreenEdges(engine::Node& topButtons)
-{
-    const auto& screen = _needs.screen;
-    for (auto* top : {topButtons.FindChild("topBar"), _nodes.table})
-        top->AddComponent<foundation::SafeAreaOffset>(screen, true, false, true);
-    for (auto* bottom : {topButtons.FindChild("bottomBar"), topButtons.FindChild("skipPlace")})
-    {
-        bottom->AddComponent<foundation::SafeAreaOffset>(screen, false, true, false);
-        bottom->AddComponent<foundation::BannerAreaOffset>(screen, _needs.banner);
-    }
 }
 
 /// The gift of the first three wins, whose hints go into the booster stock.

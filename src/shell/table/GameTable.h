@@ -40,8 +40,6 @@ class AdsProvider;
 
 namespace foundation
 {
-class BannerHeight;
-class ScreenSizes;
 class ThemeBuilders;
 } // namespace foundation
 
@@ -93,8 +91,6 @@ public:
         CustomizationManager& customization;
         GameSettings& settings;
         CalendarDataManager& calendar;
-        const foundation::ScreenSizes& screen;
-        const foundation::BannerHeight& banner;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.
@@ -121,7 +117,6 @@ private:
     void BuildGift();
     void BuildCustomizationButton(engine::Node& place);
     void BuildTutorial(engine::Node& topButtons);
-    void KeepClearOfScreenEdges(engine::Node& topButtons);
     [[nodiscard]] game::PlayingCard& CopyCard(engine::Node& parent, const game::PlayingCard& original, bool face);
 
     Needs _needs;
