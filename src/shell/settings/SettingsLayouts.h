@@ -12,8 +12,9 @@ class Scenes;
 
 namespace foundation
 {
+class ScreenEdges;
 class ThemeBuilders;
-}
+} // namespace foundation
 
 namespace shell
 {
@@ -21,6 +22,6 @@ namespace shell
 /// Registers the settings window's layout (SettingsWindowLayout.cpp) under "Windows/SettingsWindow"; `needs`
 /// is asked when the window is first made.
 void RegisterSettingsWindowLayout(engine::Scenes& scenes, foundation::ThemeBuilders& theme, engine::Localization& texts,
-                                  std::function<SettingsWindow::Needs()> needs);
+                                  const foundation::ScreenEdges& edges, std::function<SettingsWindow::Needs()> needs);
 
 } // namespace shell

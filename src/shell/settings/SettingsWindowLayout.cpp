@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/GoldenButton.h"
+#include "foundation/ui/ScreenEdges.h"
 #include "foundation/ui/SimpleClickButton.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "foundation/ui/ToggleLikeIos.h"
@@ -59,7 +60,8 @@ foundation::SimpleClickButton& LinkRow(engine::Node& rows, ThemeBuilders& theme,
     return parts.row.AddComponent<foundation::SimpleClickButton>();
 }
 
-void Build(engine::Node& root, ThemeBuilders& theme, engine::Localization& texts, SettingsWindow::Needs needs)
+void Build(engine::Node& root, ThemeBuilders& theme, engine::Localization& texts, const foundation::ScreenEdges& edges,
+           SettingsWindow::Needs needs)
 {
     auto text = [&texts](std::string_view key) { return texts.Get(key); };
     root.Rect().Stretch();
@@ -68,6 +70,7 @@ void Build(engine::Node& root, ThemeBuilders& theme, engine::Localization& texts
     canvas.SetSortingOrder(WindowLayerOrder);
     auto& background = theme.Shade(ThemeBuilders::Fill(root, "background"), theme.Palette().dim);
     auto& content = ThemeBuilders::Fill(root, "content");
+    edges.KeepClearOfBanner(content); // a tall panel on a tablet stays above the banner of the view below
     const auto& measures = theme.Measures();
     // The window sets its height from the rows it shows.
     auto window = theme.PanelWindow(content, text("ui.settings.title"), SettingsWindow::PanelChrome);
@@ -101,10 +104,11 @@ void Build(engine::Node& root, ThemeBuilders& theme, engine::Localization& texts
 } // namespace
 
 void RegisterSettingsWindowLayout(engine::Scenes& scenes, ThemeBuilders& theme, engine::Localization& texts,
-                                  std::function<SettingsWindow::Needs()> needs)
+                                  const foundation::ScreenEdges& edges, std::function<SettingsWindow::Needs()> needs)
 {
-    scenes.RegisterTemplate("Windows/" + std::string(SettingsWindow::WindowName),
-                            [&theme, &texts, needs](engine::Node& root) { Build(root, theme, texts, needs()); });
+    scenes.RegisterTemplate(
+        "Windows/" + std::string(SettingsWindow::WindowName),
+        [&theme, &texts, &edges, needs](engine::Node& root) { Build(root, theme, texts, edges, needs()); });
 }
 
 } // namespace shell

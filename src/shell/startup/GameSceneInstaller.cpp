@@ -65,7 +65,8 @@ void GameSceneInstaller::Register(const std::string& name)
         return CustomizationWindow::Needs{engine.GetTasks(), engine.GetTweens(), *_windows, *_needs.customization,
                                           connections.audio};
     });
-    RegisterSettingsWindowLayout(scenes, _needs.theme, engine.GetTexts(), [this] { return SettingsNeeds(); });
+    RegisterSettingsWindowLayout(scenes, _needs.theme, engine.GetTexts(), _needs.edges,
+                                 [this] { return SettingsNeeds(); });
     _daily->Register();
     RegisterTutorialWindowLayout(scenes, _needs.theme, engine.GetTexts(), [this] {
         return TutorialWindow::Needs{
