@@ -55,6 +55,13 @@ namespace shell
 
 using foundation::ThemeBuilders;
 
+namespace
+{
+/// The auto-solve button's place under the columns: its centre above the table's bottom, and its size.
+constexpr float AutoSolveY = 320;
+constexpr glm::vec2 AutoSolveSize{600, 160};
+} // namespace
+
 GameTable::GameTable(Needs needs, engine::Node& gameView)
     : _needs(needs),
       _switches(needs.settings),
@@ -151,7 +158,7 @@ void GameTable::BuildController()
     auto& tweens = engine.GetTweens();
     auto highlight = [this](int i) -> engine::Graphic& { return *_nodes.highlights[static_cast<std::size_t>(i)]; };
     auto& waste = _nodes.waste->AddComponent<game::PoolPile>(tweens, highlight(11));
-    auto& panel = ThemeBuilders::Place(*_nodes.table, "autoSolve", {0.5F, 0.0F}, {600, 160}, {0, 320});
+    auto& panel = ThemeBuilders::Place(*_nodes.table, "autoSolve", {0.5F, 0.0F}, AutoSolveSize, {0, AutoSolveY});
     auto& group = panel.AddComponent<engine::CanvasGroup>();
     auto& button = _needs.theme.GreenButton(panel, "autoSolveButton",
                                             engine.GetTexts().Get("ui.game_screen.buttons.auto_solve"), 520);
@@ -263,13 +270,17 @@ void GameTable::BuildManager()
         _supply, _interstitials, _reports, _reports, *_gameReports});
 }
 
-/// The explanation of the stage over the lower table, and the objects the tutorial hides or shows: the skip
-/// button in place of the settings and the booster bar.
+/// The explanation of the stage just above the auto-solve button's place, and the objects the tutorial hides or
+/// shows: the skip button in place of the settings and the booster bar. Held that low, the explanation stays
+/// clear of the tutorial's first columns on a tablet's short screen too.
 void GameTable::BuildTutorial(engine::Node& topButtons)
 {
     auto& theme = _needs.theme;
-    auto& place = ThemeBuilders::Place(topButtons, "tutorialDescription", {0.5F, 0.0F}, {960, 300}, {0, 620});
+    const float above = AutoSolveY + AutoSolveSize.y / 2 + theme.Measures().gapSmall;
+    auto& place = ThemeBuilders::Place(topButtons, "tutorialDescription", {0.5F, 0.0F}, {960, 300}, {0, above});
+    place.Rect().SetPivot({0.5F, 0});
     auto& description = theme.Label(place, theme.Styles().styles.body, theme.Palette().white, "");
+    description.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Bottom);
     description.SetWrap(true);
     description.SetLineSpacing(theme.Styles().bodyLineHeight);
     auto* bar = topButtons.FindChild("topBar");
