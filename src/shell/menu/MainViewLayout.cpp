@@ -51,9 +51,10 @@ std::pair<engine::Text*, engine::Text*> DateTile(ThemeBuilders& theme, engine::N
     theme.Picture(tile, "UI/PanelDark");
     auto& day = theme.Label(ThemeBuilders::Place(tile, "currentDateOnMenu", {0.5F, 0.62F}, {96, 56}),
                             theme.Styles().styles.heading, theme.Palette().white, "");
-    auto& month = theme.Label(ThemeBuilders::Place(tile, "currentMonthOnMenu", {0.5F, 0.18F}, {92, 30}),
+    auto& month = theme.Label(ThemeBuilders::Place(tile, "currentMonthOnMenu", {0.5F, 0.18F}, {84, 30}),
                               theme.Styles().styles.caption, theme.Palette().onFeltSoft, "");
     month.SetFontSize(22);
+    month.SetShrinkToFit(true, 16); // "September" and "December" are wider than the tile
     return {&day, &month};
 }
 
