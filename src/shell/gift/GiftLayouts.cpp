@@ -123,7 +123,8 @@ void BuildRewardWindow(engine::Node& root, ThemeBuilders& theme, const GiftRewar
     const auto [canvas, group] = FadingWindow::AddLayer(root);
     const auto& palette = theme.Palette();
     const auto& styles = theme.Styles().styles;
-    theme.Shade(ThemeBuilders::Fill(root, "dim"), {palette.feltDeep.r, palette.feltDeep.g, palette.feltDeep.b, 0.92F});
+    // An opaque ground: the win window that all but showed through put ghosts under the box and its texts.
+    theme.Shade(ThemeBuilders::Fill(root, "dim"), palette.feltDeep);
     theme.Label(ThemeBuilders::Place(root, "titleText", {0.5F, 0.5F}, {960, 100}, {0, 620}), styles.title,
                 palette.white, needs.texts.Get("ui.gift_screen.title"));
     auto& stage = ThemeBuilders::Place(root, "stage", {0.5F, 0.5F}, {600, 600}, {0, 220});
