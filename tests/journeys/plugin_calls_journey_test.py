@@ -56,7 +56,7 @@ def main():
                     + winning_moves(SEED)
                     + ["tap autoSolveButton", "settle", "state", "tap newGameButton", "settle",
                        "tap backToMenuButton", "settle"]
-                    + ["tap levelInput", f"type {str(STUCK_SEED).removeprefix(str(SEED))}", "tap startCustomLevelButton",
+                    + ["tap levelInput", f"type {STUCK_SEED}", "tap startCustomLevelButton",
                        "settle"]
                     + list(touches(STUCK_MOVES))
                     + ["settle", "tap hintButton", "settle", "state", "tap replayButton", "settle", "state",

@@ -85,6 +85,8 @@ TEST(GameHistory, TheLimitKeepsTheNewestSteps)
     for (int points = 5; points >= 3; --points)
     {
         const auto newest = history.TryGetLastStep();
+        if (!newest)
+            FAIL() << "the history holds fewer steps than its limit";
         ASSERT_EQ(newest->addPoints, points);
         history.RemoveStep(*newest);
     }
@@ -123,7 +125,8 @@ TEST_F(Steps, EveryStepSavesAndOnlyALaidOutTableIsSaved)
     const int saves = savedGames.saves;
     Play("S");
     EXPECT_EQ(savedGames.saves, saves + 1);
-    ASSERT_TRUE(savedGames.saved);
+    if (!savedGames.saved)
+        FAIL() << "the step saved nothing";
     EXPECT_EQ(savedGames.saved->waste.size(), 1U);
 
     // A new record before its deal: losing focus must not put an empty table over the saved game.
