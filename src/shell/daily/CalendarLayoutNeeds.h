@@ -13,6 +13,7 @@ class Pictures;
 namespace foundation
 {
 class GoldenButton;
+class ScreenEdges;
 class ThemeBuilders;
 } // namespace foundation
 
@@ -28,7 +29,8 @@ struct CalendarLayoutNeeds
     CalendarScreenController::Needs controller;
     CalendarScreenView::Needs view;
     int availableFutureDays;
-    std::function<bool()> overlayShown; // an overlay view is over the screens
+    std::function<bool()> overlayShown;             // an overlay view is over the screens
+    const foundation::ScreenEdges* edges = nullptr; // the notch, bars and banner that the calendar keeps clear of
 };
 
 /// The button under a gold button that the theme made.

@@ -10,6 +10,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/GoldenButton.h"
+#include "foundation/ui/ScreenEdges.h"
 #include "foundation/ui/ThemeBuilders.h"
 #include "shell/daily/CalendarLayoutNeeds.h"
 #include "shell/daily/CalendarLayouts.h"
@@ -237,10 +238,17 @@ void Build(engine::Node& root, const CalendarLayoutNeeds& needs)
     auto& group = root.AddComponent<engine::CanvasGroup>();
     theme.Picture(ThemeBuilders::Place(root, "background", {0.5F, 0.5F}, {1125, 2436}), "Backgrounds/Default");
     Built built;
-    TopRow(theme, root, needs.controller.texts, built);
-    built.monthView = &Grid(theme, needs, root, root);
-    Progress(theme, needs, root, built);
-    Play(theme, needs, root, built);
+    auto& top = ThemeBuilders::Fill(root, "top");
+    auto& body = ThemeBuilders::Fill(root, "body");
+    if (needs.edges)
+    {
+        needs.edges->KeepInsideSafeArea(top);
+        needs.edges->KeepClearOfBanner(body);
+    }
+    TopRow(theme, top, needs.controller.texts, built);
+    built.monthView = &Grid(theme, needs, body, top);
+    Progress(theme, needs, body, built);
+    Play(theme, needs, body, built);
     auto& parts = root.AddComponent<CalendarParts>(std::move(built));
     auto& b = parts._built;
     // A swipe turns the month only while nothing else goes on: no window, no other flow's lock, no game starting.

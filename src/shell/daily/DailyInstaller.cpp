@@ -50,7 +50,8 @@ void DailyInstaller::Register()
                                       _needs.input, *c.views, *c.windows,
                                       _needs.bridge ? &_needs.bridge->Analytics() : nullptr, c.audio},
             futureDays,
-            c.overlayShown};
+            c.overlayShown,
+            _needs.edges};
     };
     auto& scenes = _needs.engine.GetScenes();
     RegisterCalendarScreenLayout(scenes, needs);

@@ -28,6 +28,7 @@ class AudioProvider;
 class ICompletedDeals;
 class INoAdsView;
 class IRewardedAds;
+class ScreenEdges;
 class ThemeBuilders;
 class ViewBase;
 } // namespace foundation
@@ -59,6 +60,7 @@ public:
         DailyChallenge* dailies; // none: the calendar is left out
         bridge::Facade* bridge;
         foundation::LocalNotificationsManager& notifications; // lives for the whole run
+        const foundation::ScreenEdges* edges;                 // none: the screens keep to the screen's own edges
     };
     /// What the calendar reaches of the rest of the scene once the table is built.
     struct Connections

@@ -30,8 +30,8 @@ namespace shell
 
 GameSceneInstaller::GameSceneInstaller(Needs needs)
     : _needs(needs),
-      _daily(std::make_unique<DailyInstaller>(DailyInstaller::Needs{needs.engine, needs.theme, needs.input,
-                                                                    needs.dailies, needs.bridge, needs.notifications}))
+      _daily(std::make_unique<DailyInstaller>(DailyInstaller::Needs{
+          needs.engine, needs.theme, needs.input, needs.dailies, needs.bridge, needs.notifications, &needs.edges}))
 {
 }
 
