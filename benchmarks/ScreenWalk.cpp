@@ -18,6 +18,7 @@ using Json = nlohmann::ordered_json;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int CardsInDeck = 52;
+constexpr double SplashSeconds = 60; // the splash waits for the loading on the workers
 
 /// `X,Y` in screen pixels, or none.
 std::optional<glm::vec2> Point(const std::string& text)
@@ -80,11 +81,16 @@ std::size_t ScreenWalk::Pictures::Missing(const Pictures& other) const
         std::ranges::count_if(names, [&](const auto& name) { return !other.names.contains(name); }));
 }
 
-ScreenWalk::ScreenWalk(const std::string& screen) : _run(StartupIn(FreshFolder("screens"), screen), _sink) {}
+ScreenWalk::ScreenWalk(const std::string& screen) : _run(StartupIn(FreshFolder("screens"), screen), _sink)
+{
+    Rest(SplashSeconds);
+}
 
 void ScreenWalk::Frame()
 {
     auto& game = _run.Game();
+    if (!_measuring)
+        return game.RunFrame();
     const auto start = std::chrono::steady_clock::now();
     game.RunFrame();
     const auto ran = std::chrono::steady_clock::now();
@@ -93,8 +99,8 @@ void ScreenWalk::Frame()
     const double total = own + Milliseconds(std::chrono::steady_clock::now() - ran).count();
     const auto booking = Booking();
     auto& booked = _booked[booking];
-    booked.slowest = std::max(booked.slowest, total);
-    ++booked.frames;
+    booked.frames.push_back(total);
+    booked.slowestOwn = std::max(booked.slowestOwn, own);
     if (booking == "win animation")
         _winFrames.push_back(own);
 }
@@ -113,11 +119,25 @@ bool ScreenWalk::Ending()
     return state["view"] == "Game" && state["windows"].empty() && CardsOnFoundations(state["piles"]) == CardsInDeck;
 }
 
+void ScreenWalk::Screen(std::string name)
+{
+    if (name != _screen)
+        std::fprintf(stderr, "%s\n", name.c_str());
+    _screen = std::move(name);
+}
+
+std::string ScreenWalk::Described()
+{
+    auto state = _run.Game().State();
+    state.erase("piles");
+    return _screen + ", " + state.dump();
+}
+
 void ScreenWalk::Restart()
 {
     _run.Restart(app::DriverClock::FirstSeed);
     Screen("menu");
-    Rest();
+    Rest(SplashSeconds);
 }
 
 void ScreenWalk::Rest(double seconds)
@@ -133,6 +153,8 @@ void ScreenWalk::Rest(double seconds)
         const bool still = game.AtRest() && (engine.GetScenes().VisualVersion() == version || onlyDecoration);
         quiet = still ? quiet + 1 : 0;
     }
+    if (quiet < 2)
+        std::fprintf(stderr, "  %s: not at rest after %.0f s\n", _screen.c_str(), seconds);
 }
 
 glm::vec2 ScreenWalk::Located(const std::string& target)
@@ -141,7 +163,7 @@ glm::vec2 ScreenWalk::Located(const std::string& target)
     if (!point)
         point = _run.Game().Target(target);
     if (!point || !_run.Game().OnScreen(*point))
-        throw std::runtime_error("\"" + target + "\" is not on screen (" + _screen + ")");
+        throw std::runtime_error("\"" + target + "\" is not on screen: " + Described());
     return *point;
 }
 
@@ -198,11 +220,16 @@ void ScreenWalk::PlayTestDeal()
     for (int move = 0; move < 400; ++move)
     {
         const auto state = _run.Game().State();
-        if (state["view"] != "Game" || !state["windows"].empty() || CardsOnFoundations(state["piles"]) == CardsInDeck)
+        const int home = CardsOnFoundations(state["piles"]);
+        const bool over = state["view"] != "Game" || !state["windows"].empty() || home == CardsInDeck;
+        // The table's frames are measured in the first game: here only the last card's, which starts the end.
+        _measuring = over || home == CardsInDeck - 1;
+        if (over)
             return;
         const auto card = FittingCard(state["piles"]);
         Tap(card ? *card : "stock");
     }
+    _measuring = true;
     throw std::runtime_error("the test deal was not won");
 }
 
@@ -220,9 +247,7 @@ void ScreenWalk::UntilWindow(const std::string& window)
             return;
         Frame();
     }
-    auto state = _run.Game().State();
-    state.erase("piles");
-    throw std::runtime_error("no " + window + " after 30 s: " + state.dump());
+    throw std::runtime_error("no " + window + " after 30 s: " + Described());
 }
 
 ScreenWalk::Pictures ScreenWalk::TablePictures()
@@ -244,8 +269,10 @@ void ScreenWalk::Report(benchmark::State& state) const
 {
     for (const auto& [screen, booked] : _booked)
     {
-        state.counters["slowest_ms " + screen] = booked.slowest;
-        state.counters["frames " + screen] = booked.frames;
+        state.counters["slowest_ms " + screen] = Percentile(booked.frames, 1);
+        state.counters["median_ms " + screen] = Percentile(booked.frames, 0.5);
+        state.counters["slowest_own_ms " + screen] = booked.slowestOwn;
+        state.counters["frames " + screen] = static_cast<double>(booked.frames.size());
     }
     state.counters["win_animation_median_ms"] = Percentile(_winFrames, 0.5);
     state.counters["win_animation_p99_ms"] = Percentile(_winFrames, 0.99);

@@ -31,7 +31,8 @@ public:
 
     explicit ScreenWalk(const std::string& screen);
 
-    void Screen(std::string name) { _screen = std::move(name); }
+    /// Books the frames from now on under `name`, and says so on the standard error.
+    void Screen(std::string name);
     /// Quits the game in the ordinary way and starts it again on the same data folder, at rest on its menu.
     void Restart();
     /// Frames until the game is at rest (endless decoration aside), at most `seconds` of frame time.
@@ -43,7 +44,7 @@ public:
     /// Written moves: `S4` taps the stock four times, `9d>c4` drags the card onto the pile.
     void Play(const std::vector<std::string>& moves);
     /// Plays the test deal, whose cards come out in order, to its win: every card that fits goes to its
-    /// foundation, else the stock turns.
+    /// foundation, else the stock turns. Only the last card's frames are drawn and timed.
     void PlayTestDeal();
     void AutoSolve();
     /// Frames until the window is open.
@@ -57,8 +58,8 @@ public:
 private:
     struct Booked
     {
-        double slowest = 0;
-        int frames = 0;
+        std::vector<double> frames; // ms, drawing included
+        double slowestOwn = 0;      // ms, without the drawing
     };
 
     /// One frame: its own time and its drawing's, without the wait for the workers that only the
@@ -68,10 +69,13 @@ private:
     [[nodiscard]] bool Ending();
     /// Where a target lies on the screen; throws when it is not on it.
     [[nodiscard]] glm::vec2 Located(const std::string& target);
+    /// The screen being walked and the game's state, for a failure's message.
+    [[nodiscard]] std::string Described();
 
     QuietSink _sink;
     app::GameRun _run;
     std::string _screen = "menu";
+    bool _measuring = true;
     std::map<std::string, Booked> _booked;
     std::vector<double> _winFrames; // without their drawing, in ms
     std::map<std::string, double> _counts;

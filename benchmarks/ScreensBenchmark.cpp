@@ -53,8 +53,21 @@ void Menu(ScreenWalk& walk)
     walk.Tap("doneButton");
 }
 
-/// A random deal, a hint, a card drawn and the undo, then every page of the customization with a face
-/// style chosen, and the pictures the table holds before and after.
+/// Opens the customization on the table, chooses a face style and closes it again: the pictures loaded
+/// while the table shows.
+bench::ScreenWalk::Pictures ChooseFaces(ScreenWalk& walk, const std::string& item)
+{
+    walk.Screen("customization");
+    walk.Tap("customizationButton");
+    walk.Screen("face style chosen");
+    walk.Tap(item);
+    walk.Rest(3); // the style is decoded on the workers
+    walk.Tap("doneButton");
+    return walk.TablePictures();
+}
+
+/// A random deal, a hint, a card drawn and the undo, then every page of the customization; then another
+/// face style and the first again, with the pictures the table holds after each.
 void Table(ScreenWalk& walk)
 {
     walk.Screen("game");
@@ -63,25 +76,18 @@ void Table(ScreenWalk& walk)
     walk.Tap("hintButton");
     walk.Tap("stock");
     walk.Tap("undoButton");
-    const auto before = walk.TablePictures();
     walk.Screen("customization");
     walk.Tap("customizationButton");
     for (const auto* tab : {"tab1", "tab2", "tab3", "tab0"})
         walk.Tap(tab);
-    walk.Screen("face style chosen");
-    walk.Tap("item1");
-    walk.Rest(3); // the style is decoded on the workers
     walk.Tap("doneButton");
-    const auto after = walk.TablePictures();
-    walk.Screen("customization");
-    walk.Tap("customizationButton");
-    walk.Tap("item0"); // the first style again
-    walk.Tap("doneButton");
-    const auto back = walk.TablePictures();
-    walk.Count("table_pictures_MiB_before", before.mebibytes);
-    walk.Count("table_pictures_MiB_other_style", after.mebibytes);
-    walk.Count("table_pictures_MiB_first_style_again", back.mebibytes);
-    walk.Count("pictures_released_with_the_first_style", static_cast<double>(before.Missing(after)));
+    const auto first = walk.TablePictures();
+    const auto other = ChooseFaces(walk, "item1");
+    const auto again = ChooseFaces(walk, "item0");
+    walk.Count("table_pictures_MiB_first_style", first.mebibytes);
+    walk.Count("table_pictures_MiB_other_style", other.mebibytes);
+    walk.Count("table_pictures_MiB_first_style_again", again.mebibytes);
+    walk.Count("pictures_released_with_the_first_style", static_cast<double>(first.Missing(other)));
     walk.Screen("menu");
     walk.Tap("backToMenuButton");
 }
