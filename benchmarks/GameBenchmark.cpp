@@ -1,10 +1,9 @@
 // The whole game's budgets, through the driver on the software renderer: start-up to the first frame and
 // the frames of the splash, and the memory of a game over many deals.
 
+#include "DrivenStart.h"
 #include "app/Driver.h"
-#include "app/Startup.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -22,56 +21,19 @@
 namespace
 {
 
+using bench::FreshFolder;
+using bench::QuietSink;
+using bench::ResidentMiB;
+using bench::StartupIn;
 using Clock = std::chrono::steady_clock;
 
 constexpr int SplashFrames = 5 * 60; // longer than the splash shows
-
-/// Drops the log, the game's lines not being what is measured, but for its errors, which go to the standard
-/// error: a figure got from a failing game is worth nothing.
-class QuietSink final : public engine::ILogSink
-{
-public:
-    void Write(engine::LogLevel level, std::string_view line) override
-    {
-        if (level == engine::LogLevel::Error)
-            std::fprintf(stderr, "the game logged an error: %.*s\n", static_cast<int>(line.size()), line.data());
-    }
-};
-
-/// A fresh data folder for each run, so that no saved game or statistics carry over.
-std::filesystem::path FreshFolder(const std::string& name)
-{
-    auto folder = std::filesystem::temp_directory_path() / ("quorendil-bench-" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-app::Startup StartupIn(const std::filesystem::path& folder, const std::string& screen = "1080x1920")
-{
-    std::ofstream(folder / "config.json") << "{}";
-    auto checked =
-        app::Startup::Check({"--data-dir", (folder / "data").string(), "--config", (folder / "config.json").string(),
-                             "--now", "2026-03-28T09:00:00", "--screen", screen},
-                            true, QUORENDIL_ASSETS);
-    return std::get<app::Startup>(std::move(checked));
-}
 
 void Expect(app::Driver& driver, const std::string& command)
 {
     const auto answer = driver.Execute(command);
     if (!answer["ok"].get<bool>())
         throw std::runtime_error(command + ": " + answer.dump());
-}
-
-/// The resident memory of this process, in MiB.
-double ResidentMiB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(6)) / 1024;
-    return 0;
 }
 
 /// From nothing to the first frame drawn; then the splash frame by frame to the menu, with the longest of

@@ -79,6 +79,7 @@ void DrivenGame::RunFrame()
     while (_engine->Busy() && std::chrono::steady_clock::now() - start < limit)
         if (!_engine->GetTasks().WaitForJobs(std::chrono::milliseconds(1)) && _engine->GetTasks().JobsOut() == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1)); // only HTTP is out
+    _lastWait = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     _clock.Advance(FrameSeconds);
     _engine->SetDrawing(!_settling && _drawEvery > 0 && ++_frames % _drawEvery == 0);
     _engine->Frame();

@@ -41,6 +41,8 @@ public:
     /// One frame of 1/60 s; while a worker or HTTP job is out it first waits up to that much real time.
     void RunFrame();
     void RunFrames(int count);
+    /// The real time the last frame spent waiting for workers and HTTP jobs before it ran, in seconds.
+    [[nodiscard]] double LastWait() const { return _lastWait; }
     /// Runs frames until the game is at rest for two frames in a row; false after `limit` seconds of frame time.
     /// Its frames draw nothing, whatever `DrawEvery` says: nobody sees them.
     bool Settle(double limit);
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<OffscreenScreen> _screen;
     int _drawEvery = 0;
     std::int64_t _frames = 0;
+    double _lastWait = 0;
     bool _settling = false;
     DesktopServices _desktop;
     DriverClock _clock;
