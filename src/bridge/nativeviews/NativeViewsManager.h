@@ -68,11 +68,11 @@ public:
     }
     /// Hides the active view first, then shows `view`; ends when its own show has ended.
     engine::Task<> ShowView(NativeViewBase& view);
-    engine::Task<> HideActiveViewAsync();
+    engine::Task<> HideActiveViewAsync() override;
 
     engine::Task<> ShowNoAdsViewAsync() override;
     /// Starts the hide of the active view without waiting for it.
-    void HideActiveView() override;
+    void HideActiveView();
     void HideActiveViewNextFrame();
 
     void PlayClick() const;

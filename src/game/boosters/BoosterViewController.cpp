@@ -108,7 +108,7 @@ engine::Task<> BoosterViewController::Refill(BoosterType type)
     if (result.WasShown && result.ShouldReward)
         _links.boosterManager.OnGetReward(type);
     else if (result.WasShown)
-        _links.noAdsView.HideActiveView();
+        co_await _links.noAdsView.HideActiveViewAsync();
     else
         co_await _links.noAdsView.ShowNoAdsViewAsync();
 }

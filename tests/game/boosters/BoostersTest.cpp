@@ -1,3 +1,4 @@
+#include "engine/async/CompletionSource.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Fonts.h"
@@ -43,11 +44,16 @@ struct RewardedVideos final : foundation::IRewardedAds, foundation::INoAdsView
         ++noAdsShown;
         co_return;
     }
-    void HideActiveView() override { ++hidden; }
+    engine::Task<> HideActiveViewAsync() override
+    {
+        ++hidden;
+        co_await hiding.Wait();
+    }
     foundation::RewardedVideoResult answer;
     std::vector<std::string> placements;
     int noAdsShown = 0;
     int hidden = 0;
+    engine::CompletionSource<> hiding; // the overlay view fades out until this completes
 };
 
 // The stock on its own: an unlimited booster never runs out, a limited one counts down, and only a rewarded
@@ -325,6 +331,22 @@ TEST_F(LimitedBoosters, AnEmptyStockOffersTheRewardedVideoInsteadOfActing)
     EXPECT_EQ(controller->Piles().cardStacks[4]->PlayingCards().back()->GetCard(), (Card{8, Suit::Diamonds}));
     EXPECT_TRUE(usedBoosters.empty());
     EXPECT_EQ(inputLock.blocker, 0);
+}
+
+// A video shown but not rewarded leaves an overlay view to close: touches stay locked until it has gone.
+TEST_F(LimitedBoosters, AnUnrewardedVideoKeepsTouchesLockedUntilItsOverlayViewHasGone)
+{
+    Deal(788);
+    videos.answer = {true, false};
+    Button(BoosterType::Hint).OnClick.Raise(BoosterType::Hint);
+    Run(2);
+    EXPECT_EQ(videos.hidden, 1);
+    EXPECT_EQ(inputLock.blocker, 1) << "the view is still fading out";
+    videos.hiding.TrySetResult();
+    Run(2);
+    EXPECT_EQ(inputLock.blocker, 0);
+    EXPECT_EQ(manager.StoredCount(BoosterType::Hint), 0);
+    EXPECT_TRUE(usedBoosters.empty());
 }
 
 } // namespace

@@ -51,7 +51,7 @@ public:
         ++noAdsViews;
         co_return;
     }
-    void HideActiveView() override {}
+    engine::Task<> HideActiveViewAsync() override { co_return; }
 
     foundation::RewardedVideoResult result{true, true};
     std::vector<std::string> placements;

@@ -52,7 +52,7 @@ public:
         ++noAds;
         co_return;
     }
-    void HideActiveView() override {}
+    engine::Task<> HideActiveViewAsync() override { co_return; }
 
     foundation::RewardedVideoResult result{true, true};
     std::vector<std::string> placements;
