@@ -149,7 +149,7 @@ void RecordingNotifications::Schedule(const engine::Notification& notification)
     scheduled.insert_or_assign(notification.id, notification);
 }
 
-void RecordingNotifications::Update(std::chrono::system_clock::time_point now)
+void RecordingNotifications::Update(engine::DateTime now)
 {
     std::vector<int> due;
     for (auto it = scheduled.begin(); it != scheduled.end();)
@@ -161,9 +161,7 @@ void RecordingNotifications::Update(std::chrono::system_clock::time_point now)
         }
         due.push_back(it->first);
         const auto repeat = it->second.repeatInterval;
-        if (repeat && repeat->count() > 0)
-            while (it->second.fireTime <= now)
-                it->second.fireTime += *repeat;
+        it->second.RepeatAfter(now);
         it = repeat && repeat->count() > 0 ? std::next(it) : scheduled.erase(it);
     }
     for (const int id : due)

@@ -134,7 +134,7 @@ public:
     void CancelAll() override { scheduled.clear(); }
     void CancelAllShown() override { ++shownCleared; }
     [[nodiscard]] engine::Event<int>& Received() override { return _received; }
-    void Update(std::chrono::system_clock::time_point now) override;
+    void Update(engine::DateTime now) override;
 
     std::vector<engine::NotificationChannel> channels;
     std::map<int, engine::Notification> scheduled;

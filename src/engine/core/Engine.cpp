@@ -59,7 +59,7 @@ bool Engine::Frame()
     _tasks.ResumeDue(_time);
     _tweens.Update(_time);
     _scenes.Layout(_services.screen.Size());
-    _services.notifications.Update(_services.clock.UtcNow().ToSysTime());
+    _services.notifications.Update(_services.clock.UtcNow());
     const bool drew = _drawing && DrawChanges();
     _services.preferences.Flush();
     if (_application.QuitRequested())
