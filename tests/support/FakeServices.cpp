@@ -18,24 +18,46 @@ engine::PlatformEvents QueuedEvents::Poll()
 
 std::optional<std::vector<std::uint8_t>> MemoryFiles::Read(const std::filesystem::path& path) const
 {
+    const std::scoped_lock lock(_mutex);
     const auto found = files.find(path);
     return found == files.end() ? std::nullopt : std::optional(found->second);
 }
 
 bool MemoryFiles::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 {
+    const std::scoped_lock lock(_mutex);
     files[path].assign(bytes.begin(), bytes.end());
     return true;
 }
 
+bool MemoryFiles::Exists(const std::filesystem::path& path) const
+{
+    const std::scoped_lock lock(_mutex);
+    return files.contains(path);
+}
+
+bool MemoryFiles::Remove(const std::filesystem::path& path)
+{
+    const std::scoped_lock lock(_mutex);
+    return files.erase(path) > 0;
+}
+
+void MemoryFiles::CreateDirectory(const std::filesystem::path& path)
+{
+    const std::scoped_lock lock(_mutex);
+    folders.insert(path);
+}
+
 bool MemoryFiles::DirectoryExists(const std::filesystem::path& path) const
 {
+    const std::scoped_lock lock(_mutex);
     return folders.contains(path) ||
            std::ranges::any_of(files, [&](const auto& file) { return file.first.parent_path() == path; });
 }
 
 std::vector<std::filesystem::path> MemoryFiles::List(const std::filesystem::path& folder) const
 {
+    const std::scoped_lock lock(_mutex);
     std::vector<std::filesystem::path> listed;
     for (const auto& [path, bytes] : files)
         if (path.parent_path() == folder)
