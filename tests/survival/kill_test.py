@@ -70,7 +70,7 @@ def win(hands, in_game):
         hands.must(command)
         hands.must("settle")
     state = hands.must("state")
-    assert state["windows"] == ["WinWindow"], state
+    assert state["windows"][:1] == ["WinWindow"], state  # the third won deal brings the gift's window over it
     return 1
 
 
