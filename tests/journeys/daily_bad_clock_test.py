@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The calendar on clocks and settings it must survive: before its first month, on a leap day with midnight passing
 while it is open, across the changes to and from summer time, past the end of the system clock's nanoseconds, and
-with a negative or enormous number of video days. Each time the calendar opens, turns its month, starts a daily game and
-leaves the game touchable, and back from the game the calendar is touchable on the game's day."""
+with a negative or enormous number of video days. Each time the calendar opens, turns its month, starts a daily
+game and leaves the game touchable, and back from the game the calendar is touchable on the game's day."""
 
 import json
 import sys
