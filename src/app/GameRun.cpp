@@ -19,7 +19,8 @@ engine::DateTime StartTime(const Options& options)
 GameRun::GameRun(Startup startup, engine::ILogSink& sink)
     : _startup(std::move(startup)),
       _errors(sink),
-      _game(std::make_unique<DrivenGame>(_startup, _errors, StartTime(_startup.options)))
+      _game(std::make_unique<DrivenGame>(_startup, _errors, StartTime(_startup.options),
+                                         _startup.options.seed.value_or(DriverClock::FirstSeed)))
 {
 }
 

@@ -102,7 +102,7 @@ std::optional<std::string> MonkeyChecks::CardsWhole(DrivenGame& game)
 std::optional<std::string> MonkeyChecks::SavedGameLoads(DrivenGame& game)
 {
     auto& engine = game.GetEngine();
-    foundation::LoadingBinary files(engine.Services().files);
+    foundation::LoadingBinary files(engine.Files());
     game::GameDataLoader loader(files, engine.GetLog());
     game::LastGameDataLoader saved(loader);
     saved.Initialize();

@@ -66,6 +66,9 @@ std::variant<Options, Options::Exit> Options::Parse(const std::vector<std::strin
     {
         cli.add_option("--now", now, "the local date and time to start at")->type_name("YYYY-MM-DDTHH:MM:SS");
         cli.add_option("--zone", zone, "the time zone of local time, such as Europe/Berlin (UTC)")->type_name("ZONE");
+        // Runs over one data folder that must not repeat each other's record ids give each their own.
+        cli.add_option("--seed", options.seed, "where the random seeds start (the same every run unless given)")
+            ->type_name("N");
     }
     cli.add_flag("--version", version, "prints the version");
 

@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ struct Options
     glm::ivec2 screen{1080, 1920};       // the virtual device screen, in pixels
     std::optional<engine::DateTime> now; // the driver's start time, given as "2026-03-28T09:00:00"
     std::optional<std::string> zone;     // the driver's time zone, as the TZ variable names one; UTC unless given
+    std::optional<std::uint64_t> seed;   // where the driver's random seeds start (its GUIDs and random deals)
 
     /// How the program ends at once instead of running: a text for the standard output (help, version) or
     /// one line for the standard error, and the exit code.
@@ -31,7 +33,7 @@ struct Options
         std::string text;
     };
 
-    /// `driver`: the driver's command line, which also takes `--now` and `--zone`.
+    /// `driver`: the driver's command line, which also takes `--now`, `--zone` and `--seed`.
     static std::variant<Options, Exit> Parse(const std::vector<std::string>& arguments, bool driver);
 };
 

@@ -45,6 +45,7 @@ def main():
             (["--screen"], None, "--screen"),
             (["--now", "2026-02-30T09:00:00"], None, "--now"),
             (["--now", "2026-03-28T24:00:00"], None, "--now"),
+            (["--seed", "many"], None, "--seed"),
             (["--config", str(work / "absent.json")], None, "absent.json"),
             (["--config", config], "{not json", "config.json: not a JSON object"),
             (["--config", config], '{"bannerHeight": "tall"}', 'key "bannerHeight"'),

@@ -39,7 +39,7 @@ TEST(EngineServices, DelaysFollowFrameTimeAndWorkComesBackToTheMainThread)
     EXPECT_EQ(then, std::this_thread::get_id());
     using namespace std::chrono;
     EXPECT_EQ(services.LocalNow(), local_days(year(2026) / 3 / 28) + hours(9));
-    EXPECT_EQ(services.UtcNow(), sys_days(year(2026) / 3 / 28) + hours(9));
+    EXPECT_EQ(services.UtcNow(), engine::DateTime::FromParts(2026, 3, 28, 9, 0, 0));
     EXPECT_EQ(services.NewGuid().size(), 36U);
     EXPECT_NE(services.NewGuid(), services.NewGuid());
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The calendar on clocks and settings it must survive: before its first month, on a leap day with midnight passing
-while it is open, across the changes to and from summer time, at the end of the system clock's range, and with a
-negative or enormous number of video days. Each time the calendar opens, turns its month, starts a daily game and
-leaves the game touchable, and back from the game the calendar is touchable on the game's day."""
+while it is open, across the changes to and from summer time, past the end of the system clock's nanoseconds, and
+with a negative or enormous number of video days. Each time the calendar opens, turns its month, starts a daily
+game and leaves the game touchable, and back from the game the calendar is touchable on the game's day."""
 
 import json
 import sys
@@ -20,8 +20,8 @@ CASES = [
     ("2026-10-25T02:59:00", {}, False, 20261025, "Europe/Berlin"),
     ("2026-03-28T09:00:00", {"numberOfRVDays": -5}, True, 20260228, None),
     ("2026-03-28T09:00:00", {"numberOfRVDays": 2147483647}, True, 20260228, None),
-    # the reminders' times are system-clock nanoseconds, which end in 2262: the latest clock the game keeps
-    ("2261-12-31T23:00:00", {"numberOfRVDays": 2147483647}, True, 22611130, None),
+    # past 2262, where nanoseconds since 1970 no longer fit in 64 bits
+    ("2263-12-31T23:00:00", {"numberOfRVDays": 2147483647}, True, 22631130, None),
 ]
 
 

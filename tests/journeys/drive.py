@@ -9,16 +9,13 @@ class Drive(Driver):
     def __init__(self, program, work, now="2026-03-28T09:00:00", log=None):
         super().__init__(program, work, now, log=log)
 
-    def quit(self):
-        self.close()
-
     def __enter__(self):
         self("settle")
         return self
 
     def __exit__(self, kind, value, trace):
         if kind is None:
-            self.quit()
+            self.close()
         else:
             self.process.kill()
 

@@ -18,24 +18,46 @@ engine::PlatformEvents QueuedEvents::Poll()
 
 std::optional<std::vector<std::uint8_t>> MemoryFiles::Read(const std::filesystem::path& path) const
 {
+    const std::scoped_lock lock(_mutex);
     const auto found = files.find(path);
     return found == files.end() ? std::nullopt : std::optional(found->second);
 }
 
 bool MemoryFiles::Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 {
+    const std::scoped_lock lock(_mutex);
     files[path].assign(bytes.begin(), bytes.end());
     return true;
 }
 
+bool MemoryFiles::Exists(const std::filesystem::path& path) const
+{
+    const std::scoped_lock lock(_mutex);
+    return files.contains(path);
+}
+
+bool MemoryFiles::Remove(const std::filesystem::path& path)
+{
+    const std::scoped_lock lock(_mutex);
+    return files.erase(path) > 0;
+}
+
+void MemoryFiles::CreateDirectory(const std::filesystem::path& path)
+{
+    const std::scoped_lock lock(_mutex);
+    folders.insert(path);
+}
+
 bool MemoryFiles::DirectoryExists(const std::filesystem::path& path) const
 {
+    const std::scoped_lock lock(_mutex);
     return folders.contains(path) ||
            std::ranges::any_of(files, [&](const auto& file) { return file.first.parent_path() == path; });
 }
 
 std::vector<std::filesystem::path> MemoryFiles::List(const std::filesystem::path& folder) const
 {
+    const std::scoped_lock lock(_mutex);
     std::vector<std::filesystem::path> listed;
     for (const auto& [path, bytes] : files)
         if (path.parent_path() == folder)
@@ -149,7 +171,7 @@ void RecordingNotifications::Schedule(const engine::Notification& notification)
     scheduled.insert_or_assign(notification.id, notification);
 }
 
-void RecordingNotifications::Update(std::chrono::system_clock::time_point now)
+void RecordingNotifications::Update(engine::DateTime now)
 {
     std::vector<int> due;
     for (auto it = scheduled.begin(); it != scheduled.end();)
@@ -161,9 +183,7 @@ void RecordingNotifications::Update(std::chrono::system_clock::time_point now)
         }
         due.push_back(it->first);
         const auto repeat = it->second.repeatInterval;
-        if (repeat && repeat->count() > 0)
-            while (it->second.fireTime <= now)
-                it->second.fireTime += *repeat;
+        it->second.RepeatAfter(now);
         it = repeat && repeat->count() > 0 ? std::next(it) : scheduled.erase(it);
     }
     for (const int id : due)

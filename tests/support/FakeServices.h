@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <variant>
 
@@ -35,7 +36,8 @@ public:
     std::function<void()> onPoll;             // to see when in the frame the events are read
 };
 
-/// Files in memory, keyed by their relative path.
+/// Files in memory, keyed by their relative path. Its operations take calls from any thread, as the platform's
+/// do (the engine writes behind the frame); a test looks at `files` directly only while nothing writes.
 class MemoryFiles final : public engine::IFiles
 {
 public:
@@ -43,14 +45,17 @@ public:
     [[nodiscard]] bool Writable() const override { return true; }
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& path) const override;
     bool Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override;
-    [[nodiscard]] bool Exists(const std::filesystem::path& path) const override { return files.contains(path); }
+    [[nodiscard]] bool Exists(const std::filesystem::path& path) const override;
     [[nodiscard]] bool DirectoryExists(const std::filesystem::path& path) const override;
-    bool Remove(const std::filesystem::path& path) override { return files.erase(path) > 0; }
-    void CreateDirectory(const std::filesystem::path& path) override { folders.insert(path); }
+    bool Remove(const std::filesystem::path& path) override;
+    void CreateDirectory(const std::filesystem::path& path) override;
     [[nodiscard]] std::vector<std::filesystem::path> List(const std::filesystem::path& folder) const override;
 
     std::map<std::filesystem::path, std::vector<std::uint8_t>> files;
     std::set<std::filesystem::path> folders;
+
+private:
+    mutable std::mutex _mutex;
 };
 
 /// Preferences in memory that count their flushes.
@@ -134,7 +139,7 @@ public:
     void CancelAll() override { scheduled.clear(); }
     void CancelAllShown() override { ++shownCleared; }
     [[nodiscard]] engine::Event<int>& Received() override { return _received; }
-    void Update(std::chrono::system_clock::time_point now) override;
+    void Update(engine::DateTime now) override;
 
     std::vector<engine::NotificationChannel> channels;
     std::map<int, engine::Notification> scheduled;

@@ -49,10 +49,10 @@ public:
     }
 
     [[nodiscard]] double MonotonicSeconds() const override { return _time; }
-    [[nodiscard]] std::chrono::system_clock::time_point UtcNow() const override
+    [[nodiscard]] engine::DateTime UtcNow() const override
     {
-        return std::chrono::sys_days(std::chrono::year(2026) / 3 / 28) + std::chrono::hours(9) +
-               std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(_time));
+        return engine::DateTime::FromParts(2026, 3, 28, 9, 0, 0, engine::DateTimeKind::Utc) +
+               std::chrono::duration_cast<engine::DateTime::Ticks>(std::chrono::duration<double>(_time));
     }
     [[nodiscard]] std::chrono::local_seconds LocalNow() const override
     {

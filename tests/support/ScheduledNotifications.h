@@ -30,7 +30,7 @@ public:
     void CancelAllShown() override { shown.clear(); }
     [[nodiscard]] engine::Event<int>& Received() override { return _received; }
 
-    void Update(std::chrono::system_clock::time_point now) override
+    void Update(engine::DateTime now) override
     {
         std::vector<int> due;
         for (const auto& [id, notification] : scheduled)
@@ -40,7 +40,7 @@ public:
         {
             auto notification = scheduled.at(id);
             if (notification.repeatInterval)
-                scheduled[id].fireTime += *notification.repeatInterval;
+                scheduled[id].fireTime = notification.fireTime + *notification.repeatInterval;
             else
                 scheduled.erase(id);
             shown[id] = notification;

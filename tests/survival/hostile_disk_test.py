@@ -14,8 +14,10 @@ import tempfile
 from pathlib import Path
 
 import data_files
-from game_driver import Driver
-from kill_test import LINE, SEED, line_commands
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "journeys"))
+from game_driver import Driver  # noqa: E402  (the journeys' driver)
+from kill_test import LINE, SEED, line_commands, start_driver
 
 SKIPPED = 77
 OPENING_SEED = 788  # the continue journey's deal: 8d onto c4, then 1s and 6c go up by a tap, then the stock
@@ -41,27 +43,27 @@ def snapshot(folder):
 
 def start(driver, seed):
     for command in ("tap levelInput", f"type {seed}", "tap startCustomLevelButton", "settle"):
-        driver.must(command)
+        driver(command)
 
 
 def prepare(program, work):
     """A data folder as a player leaves it: a won deal (its result kept for the backend, which is not
     there), the statistics, and a deal in play."""
     data = work / "prepared"
-    driver = Driver(program, data, work / "config.json", work / "prepare.log")
-    driver.must("settle")
+    driver = start_driver(program, data, work, work / "prepare.log")
+    driver("settle")
     start(driver, SEED)
     for command in [command for move in LINE for command in line_commands(move)] + ["tap autoSolveButton"]:
-        driver.must(command)
-        driver.must("settle")
-    assert driver.must("state")["windows"] == ["WinWindow"]
+        driver(command)
+        driver("settle")
+    assert driver("state")["windows"] == ["WinWindow"]
     assert driver.quit() == 0 and not driver.errors(), driver.log_text()
     # A new run, since the deal number field keeps what was typed into it before.
-    driver = Driver(program, data, work / "config.json", work / "prepare.log")
-    driver.must("settle")
+    driver = start_driver(program, data, work, work / "prepare.log")
+    driver("settle")
     start(driver, OPENING_SEED)
-    driver.must("drag 8d c4")
-    driver.must("settle")
+    driver("drag 8d c4")
+    driver("settle")
     assert driver.quit() == 0 and not driver.errors(), driver.log_text()
     found = data_files.check_folder(data)
     assert "Games/last_game.dat" in found and found["Network/Requests/levels_history.stats"], sorted(found)
@@ -75,8 +77,8 @@ class Watched:
         self.driver, self.seen = driver, []
 
     def must(self, command):
-        self.driver.must(command)
-        state = self.driver.must("state")
+        self.driver(command)
+        state = self.driver("state")
         self.seen.append(state)
         return state
 
@@ -95,7 +97,7 @@ def play_on(program, work, data, name, win):
     """Continues the saved deal, plays moves, wins another deal when asked, and quits, all without a place to
     save. (A win removes the saved deal, which a full disk allows and a read-only folder refuses.)"""
     saved = data_files.check_folder(data)["Games/last_game.dat"]
-    driver = Driver(program, data, work / "config.json", work / f"{name}.log")
+    driver = start_driver(program, data, work, work / f"{name}.log")
     hands = Watched(driver)
     steps = continue_deal(hands, saved)["game"]["steps"]
     for command in ("tap 1s", "tap 6c", "tap stock", "focus off", "focus on"):
@@ -166,7 +168,7 @@ def full_disk(program, work, prepared):
 def resumes(program, work, data, disk):
     """Full at the start, room again in mid-play: the next move is saved, in the same run."""
     saved = data_files.check_folder(data)["Games/last_game.dat"]
-    driver = Driver(program, data, work / "config.json", work / "resume.log")
+    driver = start_driver(program, data, work, work / "resume.log")
     hands = Watched(driver)
     continue_deal(hands, saved)
     hands.must("tap 1s")

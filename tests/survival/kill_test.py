@@ -11,13 +11,22 @@ from collections import Counter
 from pathlib import Path
 
 import data_files
-from game_driver import Driver
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "journeys"))
+from game_driver import Driver  # noqa: E402  (the journeys' driver)
 
 SEED = 821  # a deal that the line below wins, with auto-solve at its end
 LINE = ("9d>c4 2s>c3 12d>c5 10s>c2 1c>f0 9c>c4 13c>c0 6s>c5 S4 8s>c2 7d>c2 S 1d>f1 2d>f1 S2 1h>f2 S 1s>f3 "
         "2s>f3 3d>f1 9h>c1 3s>f3 12s>c5 11d>c5 13h>c2 5d>c2 12h>c5 8d>c4 13s>c6 10h>c5 4d>f1 8c>c1 5d>f1 "
         "6d>f1").split()
 PILES = [f"c{i}" for i in range(7)] + [f"f{i}" for i in range(4)]
+# The smallest screen the game takes draws eight times faster than a phone's, and these tests look at the
+# files, not at the pictures.
+SMALL_SCREEN = "270x480"
+
+
+def start_driver(program, data, work, log, seed=None):
+    return Driver(program, data, work / "config.json", screen=SMALL_SCREEN, log=log, seed=seed)
 
 
 class Killed(Exception):
@@ -61,7 +70,7 @@ def win(hands, in_game):
         hands.must(command)
         hands.must("settle")
     state = hands.must("state")
-    assert state["windows"] == ["WinWindow"], state
+    assert state["windows"][:1] == ["WinWindow"], state  # the third won deal brings the gift's window over it
     return 1
 
 
@@ -119,7 +128,9 @@ def kill_once(program, work, rng, tally, longest):
     data = work / "data"
     found = data_files.check_folder(data)
     saved = found.get("Games/last_game.dat")
-    driver = Driver(program, data, work / "config.json", work / "log")
+    # Each run its own seeds, as each start of the real game has: the same ones would make the same record ids,
+    # and a record replaces another of its id.
+    driver = start_driver(program, data, work, work / "log", seed=rng.randrange(1, 2**63))
     # Commands before the kill: none (it falls in the start), a few, or many, up to a won deal and beyond.
     budget = rng.choice([0, rng.randrange(1, 12), rng.randrange(12, longest)])
     # The moment: mostly within the work of one move (tens of milliseconds), sometimes within a start.
@@ -154,12 +165,15 @@ def main():
                     print("  ", path.relative_to(work / "data"), path.stat().st_size if path.is_file() else "",
                           file=sys.stderr)
                 raise
-        driver = Driver(program, work / "data", work / "config.json", work / "log")
-        driver.must("settle")
+        driver = start_driver(program, work / "data", work, work / "log", seed=rng.randrange(1, 2**63))
+        driver("settle")
         assert driver.quit() == 0 and not driver.errors(), driver.log_text()
         found = data_files.check_folder(work / "data")
-        wins = len(found.get("Network/Requests/levels_history.stats", []))
-        tally["results kept (offline) at the end"] = wins
+        kept = len(found.get("Network/Requests/levels_history.stats", []))
+        tally["results kept (offline) at the end"] = kept
+        # Offline nothing is acknowledged, so every won deal keeps its record; a kill within a win's last
+        # moves may leave one more, of a deal won but not yet seen won.
+        assert kept >= tally["wins"], f"{tally['wins']} deals won, {kept} results kept"
     for name, count in sorted(tally.items()):
         print(f"{count:6d}  {name}")
     print("ok")

@@ -37,10 +37,7 @@ public:
     }
 
     [[nodiscard]] double MonotonicSeconds() const override { return _clock->Monotonic(); }
-    [[nodiscard]] std::chrono::system_clock::time_point UtcNow() const override
-    {
-        return std::chrono::time_point_cast<std::chrono::system_clock::duration>(_clock->UtcNow().ToSysTime());
-    }
+    [[nodiscard]] engine::DateTime UtcNow() const override { return _clock->UtcNow(); }
     [[nodiscard]] std::chrono::local_seconds LocalNow() const override
     {
         const auto local = _clock->LocalNow().ToSysTime();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
+
 #include <chrono>
 
 namespace bridge
@@ -12,7 +14,7 @@ public:
     virtual ~ITimeSource() = default;
     /// Seconds of a monotonic clock that runs in real time.
     [[nodiscard]] virtual double MonotonicSeconds() const = 0;
-    [[nodiscard]] virtual std::chrono::system_clock::time_point UtcNow() const = 0;
+    [[nodiscard]] virtual engine::DateTime UtcNow() const = 0;
     [[nodiscard]] virtual std::chrono::local_seconds LocalNow() const = 0;
 };
 

@@ -28,7 +28,7 @@ public:
 
 private:
     const ITimeSource* _time;
-    std::optional<std::chrono::system_clock::time_point> _playingSince;
+    std::optional<engine::DateTime> _playingSince;
 };
 
 } // namespace bridge

@@ -21,6 +21,7 @@ Engine::Engine(EngineServices services, Log& log, const std::filesystem::path& a
     : _services(services),
       _log(log),
       _assets(assets),
+      _files(services.files, log),
       _lastMonotonic(services.clock.Monotonic()),
       _tasks(log, _time),
       _tweens(log, _time),
@@ -37,6 +38,13 @@ Engine::Engine(EngineServices services, Log& log, const std::filesystem::path& a
         _texts.SetLanguage(services.language);
     _application.FocusChanged.Subscribe([this](bool focused) { _scenes.SetFocus(focused); }).Detach();
     _application.PauseChanged.Subscribe([this](bool paused) { _scenes.SetPause(paused); }).Detach();
+    // After the scene's own handlers, which save what the pause must keep: a paused app may be killed unseen.
+    _application.PauseChanged
+        .Subscribe([this](bool paused) {
+            if (paused)
+                _files.Flush();
+        })
+        .Detach();
 }
 
 Engine::~Engine()
@@ -59,7 +67,7 @@ bool Engine::Frame()
     _tasks.ResumeDue(_time);
     _tweens.Update(_time);
     _scenes.Layout(_services.screen.Size());
-    _services.notifications.Update(_services.clock.UtcNow().ToSysTime());
+    _services.notifications.Update(_services.clock.UtcNow());
     const bool drew = _drawing && DrawChanges();
     _services.preferences.Flush();
     if (_application.QuitRequested())
@@ -105,6 +113,7 @@ void Engine::Shutdown()
     _application.SetFocused(false);
     _application.SetPaused(true);
     _services.preferences.Flush();
+    _files.Flush();
     _tasks.Shutdown();
     // A tween's callback may hold a share of something above the engine, such as a hold of the input lock,
     // which must let go while its owner is still there.
@@ -114,7 +123,7 @@ void Engine::Shutdown()
 
 bool Engine::Busy() const
 {
-    return _tasks.JobsOut() > 0 || _services.http.Pending() > 0;
+    return _tasks.JobsOut() > 0 || _services.http.Pending() > 0 || _files.Pending();
 }
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/services/Application.h"
 #include "engine/services/EngineServices.h"
+#include "engine/services/WriteBehindFiles.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventSystem.h"
@@ -39,10 +40,13 @@ public:
     /// Quits in the ordinary way: focus lost and pause are raised, pending writes finish, the workers stop, then
     /// everything is torn down. Called again, or after the engine has quit, it does nothing.
     void Shutdown();
-    /// Whether a worker or HTTP job is still out.
+    /// Whether a worker or HTTP job, or a file write, is still out.
     [[nodiscard]] bool Busy() const;
 
     [[nodiscard]] const EngineServices& Services() const { return _services; }
+    /// The data folder's files with their writes carried out behind the frame, in order; pending writes are
+    /// finished when the game pauses and when it quits. The saved game goes through here.
+    [[nodiscard]] WriteBehindFiles& Files() { return _files; }
     [[nodiscard]] Log& GetLog() const { return _log; }
     [[nodiscard]] const FrameTime& Time() const { return _time; }
     /// The run-time pictures, fonts, sounds, texts and configuration resources.
@@ -78,6 +82,7 @@ private:
     Log& _log;
     std::filesystem::path _assets;
     Application _application;
+    WriteBehindFiles _files; // before everything that may write, so it is carried out after their teardown
     FrameTime _time;
     double _lastMonotonic;
     Tasks _tasks;

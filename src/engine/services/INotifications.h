@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 
 #include <chrono>
@@ -22,10 +23,20 @@ struct Notification
     std::string channel;
     std::string title;
     std::string text;
-    std::chrono::system_clock::time_point fireTime;
+    DateTime fireTime; // UTC; in the engine's own time, which reaches every year a clock can show
     std::optional<std::chrono::seconds> repeatInterval; // shown again after each interval until cancelled
     std::string smallIcon; // the platform's icon resource by name; a platform without one shows its own
     std::string group;     // shown reminders of one group are stacked together
+
+    /// Moves a repeating reminder that is due by `now` to its first repeat after `now`, in one step however far
+    /// the clock has jumped; a reminder without a repeat, or not yet due, keeps its time.
+    void RepeatAfter(DateTime now)
+    {
+        if (!repeatInterval || repeatInterval->count() <= 0 || fireTime > now)
+            return;
+        const DateTime::Ticks interval = *repeatInterval;
+        fireTime = fireTime + interval * ((now - fireTime) / interval + 1);
+    }
 };
 
 /// Local reminders. A reminder that falls due while the game runs is shown, and `Received` is raised with
@@ -44,7 +55,7 @@ public:
     [[nodiscard]] virtual Event<int>& Received() = 0;
 
     /// Shows the reminders that have fallen due by `now`. The engine calls it each frame with its clock.
-    virtual void Update(std::chrono::system_clock::time_point now) = 0;
+    virtual void Update(DateTime now) = 0;
 };
 
 } // namespace engine

@@ -20,8 +20,7 @@ void AndroidLocalNotifications::SendNotificationWithExplicitID(int id, const std
                                                                std::optional<Interval> repeatInterval)
 {
     engine::Notification notification{id, channelID, title, text, {}, std::nullopt, iconName, channelID};
-    const auto utc = fireTime.WithKind(engine::DateTimeKind::Local).ToUtc(_clock.UtcOffset());
-    notification.fireTime = std::chrono::time_point_cast<std::chrono::system_clock::duration>(utc.ToSysTime());
+    notification.fireTime = fireTime.WithKind(engine::DateTimeKind::Local).ToUtc(_clock.UtcOffset());
     if (repeatInterval)
         notification.repeatInterval = std::chrono::duration_cast<std::chrono::seconds>(*repeatInterval);
     _service.Schedule(notification);
@@ -51,9 +50,7 @@ void AndroidLocalNotifications::Remove(int id, bool keepRepeats)
     if (keepRepeats)
     {
         // the service cancels the schedule with the shown reminder: the next repeat is scheduled again
-        const auto now = _clock.UtcNow().ToSysTime();
-        while (found->second.fireTime <= now)
-            found->second.fireTime += *found->second.repeatInterval;
+        found->second.RepeatAfter(_clock.UtcNow());
         _service.Schedule(found->second);
     }
     else

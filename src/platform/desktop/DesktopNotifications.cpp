@@ -64,7 +64,7 @@ void DesktopNotifications::CancelAllShown()
         Close(_shown.begin()->first);
 }
 
-void DesktopNotifications::Update(std::chrono::system_clock::time_point now)
+void DesktopNotifications::Update(engine::DateTime now)
 {
     std::vector<engine::Notification> due; // shown after the walk: a handler of `Received` may cancel any of them
     _cancelled.clear();
@@ -77,8 +77,7 @@ void DesktopNotifications::Update(std::chrono::system_clock::time_point now)
             continue;
         }
         due.push_back(notification);
-        while (notification.repeatInterval && notification.fireTime <= now)
-            notification.fireTime += *notification.repeatInterval;
+        notification.RepeatAfter(now);
         it = notification.repeatInterval ? std::next(it) : _scheduled.erase(it);
     }
     for (const auto& notification : due)

@@ -28,7 +28,7 @@ public:
     void CancelAll() override;
     void CancelAllShown() override;
     [[nodiscard]] engine::Event<int>& Received() override { return _received; }
-    void Update(std::chrono::system_clock::time_point now) override;
+    void Update(engine::DateTime now) override;
 
     /// What is scheduled, by id, for the driver and the tests.
     [[nodiscard]] const std::map<int, engine::Notification>& Scheduled() const { return _scheduled; }

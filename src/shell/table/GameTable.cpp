@@ -75,7 +75,7 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
       _vibration(needs.engine.Services().vibration, _switches, _endWindows),
       _foundationSound(_audio),
       _boosterManager(game::BoosterFactory(needs.engine.Services().preferences, _remote), _audio),
-      _files(needs.engine.Services().files),
+      _files(needs.engine.Files()),
       _dataLoader(_files, needs.engine.GetLog()),
       _savedGame(_dataLoader),
       _statistics(needs.engine.Services().preferences, _boosterManager, needs.calendar, needs.engine.Services().clock),

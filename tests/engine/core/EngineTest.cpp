@@ -173,19 +173,33 @@ TEST_F(EngineTest, AFrameCountsForAThirdOfASecondAtMost)
     EXPECT_NEAR(engine.Time().unscaledDelta, 0.1, 1e-6);
 }
 
-TEST_F(EngineTest, RemindersFallDueByTheEnginesClock)
+// Every clock the calendar holds, the ends of the nanosecond clock's range among them.
+TEST_F(EngineTest, RemindersFallDueByTheEnginesClockInAnyYear)
 {
-    const auto now = fakes.clock.UtcNow().ToSysTime();
-    fakes.notifications.Schedule({100, "channel", "title", "text", now + std::chrono::hours(1), std::nullopt, {}, {}});
-    std::vector<int> received;
-    auto subscription = fakes.notifications.Received().Subscribe([&](int id) { received.push_back(id); });
-    Frame();
-    EXPECT_TRUE(received.empty());
-    for (int i = 0; i < 12; ++i)
-        Frame(FrameTime::MaxDelta); // a frame counts for a third of a second, the clock for all of it
-    fakes.clock.Advance(3600);
-    engine.Frame();
-    EXPECT_EQ(received, std::vector{100});
+    for (const int year : {1, 2261, 2262, 2263, 9999})
+    {
+        SCOPED_TRACE(year);
+        fakes.clock.SetUtcNow(DateTime::FromParts(year, 12, 31, 9, 0, 0, DateTimeKind::Utc));
+        const auto now = fakes.clock.UtcNow();
+        fakes.notifications.Schedule(
+            {100, "channel", "title", "text", now + std::chrono::hours(1), std::nullopt, {}, {}});
+        fakes.notifications.Schedule(
+            {101, "channel", "daily", "text", now + std::chrono::hours(20), std::chrono::hours(24), {}, {}});
+        std::vector<int> received;
+        auto subscription = fakes.notifications.Received().Subscribe([&](int id) { received.push_back(id); });
+        Frame();
+        EXPECT_TRUE(received.empty());
+        for (int i = 0; i < 12; ++i)
+            Frame(FrameTime::MaxDelta); // a frame counts for a third of a second, the clock for all of it
+        fakes.clock.Advance(3600);
+        engine.Frame();
+        EXPECT_EQ(received, std::vector{100});
+        fakes.clock.Advance(20 * 3600);
+        engine.Frame();
+        EXPECT_EQ(received, (std::vector{100, 101}));
+        EXPECT_EQ(fakes.notifications.scheduled.at(101).fireTime, now + std::chrono::hours(44)); // into the next year
+        fakes.notifications.CancelAll();
+    }
 }
 
 TEST(EngineRestart, ASecondEngineInTheSameProcessStartsAfresh)

@@ -62,11 +62,7 @@ protected:
         clock.SetUtcNow(DateTime::FromParts(2026, 3, day, hour, minute, 0, DateTimeKind::Local).ToUtc(offset));
     }
 
-    [[nodiscard]] DateTime LocalFireTime(int id) const
-    {
-        const auto& fire = platform.scheduled.at(id).fireTime;
-        return DateTime::FromSysTime(std::chrono::time_point_cast<DateTime::Ticks>(fire)).ToLocal(offset);
-    }
+    [[nodiscard]] DateTime LocalFireTime(int id) const { return platform.scheduled.at(id).fireTime.ToLocal(offset); }
 
     static DateTime Local(int day, int hour, int minute = 0)
     {
@@ -190,10 +186,10 @@ TEST_F(Reminders, TheGiftReminderFiresADayAfterLeavingAndRepeatsUntilTheReturn)
     EXPECT_EQ(LocalFireTime(Gift), Local(11, 10));
 
     clock.Advance(24 * 3600 - 60);
-    platform.Update(clock.UtcNow().ToSysTime());
+    platform.Update(clock.UtcNow());
     EXPECT_FALSE(platform.shown.contains(Gift));
     clock.Advance(60);
-    platform.Update(clock.UtcNow().ToSysTime());
+    platform.Update(clock.UtcNow());
     EXPECT_TRUE(platform.shown.contains(Gift)); // in the background a delivered reminder stays
     EXPECT_EQ(LocalFireTime(Gift), Local(12, 10));
 
@@ -206,13 +202,48 @@ TEST_F(Reminders, AReminderDeliveredInTheForegroundIsRemovedAtOnceAndStillRepeat
 {
     StartAt(10, 9);
     SetLocal(10, 17, 35);
-    platform.Update(clock.UtcNow().ToSysTime());
+    platform.Update(clock.UtcNow());
     EXPECT_FALSE(platform.shown.contains(Daily));
     EXPECT_EQ(LocalFireTime(Daily), Local(11, 17, 35));
     clock.Advance(24 * 3600);
     application.SetPaused(true);
-    platform.Update(clock.UtcNow().ToSysTime());
+    platform.Update(clock.UtcNow());
     EXPECT_TRUE(platform.shown.contains(Daily));
+}
+
+// The reminders live in the engine's own time, so a clock at either end of the calendar, far past the year where
+// nanoseconds since 1970 end, schedules, delivers and repeats them like any other day.
+TEST_F(Reminders, RemindersKeepTheirTimesOnEveryClockTheCalendarHolds)
+{
+    for (const int year : {1, 1677, 2261, 2262, 2263, 9999})
+    {
+        SCOPED_TRACE(year);
+        const auto local = [year](unsigned month, unsigned day, int hour, int minute = 0) {
+            return DateTime::FromParts(year, month, day, hour, minute, 0, DateTimeKind::Local);
+        };
+        const auto startUtc = local(12, 31, 9).ToUtc(offset);
+        clock.SetUtcNow(startUtc);
+        manager.Initialize();
+        starter.Initialize();
+        EXPECT_EQ(LocalFireTime(Daily), local(12, 31, 17, 35));
+
+        clock.SetUtcNow(local(12, 31, 17, 35).ToUtc(offset));
+        platform.Update(clock.UtcNow());
+        EXPECT_FALSE(platform.shown.contains(Daily)); // delivered in the foreground: removed, the repeat kept
+        EXPECT_EQ(LocalFireTime(Daily), DateTime::FromParts(year + 1, 1, 1, 17, 35, 0, DateTimeKind::Local));
+
+        application.SetPaused(true);
+        EXPECT_EQ(LocalFireTime(Gift), local(12, 31, 17, 35).AddDays(1));
+        application.SetPaused(false);
+    }
+    // A clock set forward by thousands of years moves a repeat to its next time in one step.
+    clock.SetUtcNow(DateTime::FromParts(9999, 6, 1, 12, 0, 0).ToUtc(offset));
+    starter.Initialize();
+    clock.SetUtcNow(DateTime::FromParts(1, 1, 1, 0, 0, 0).ToUtc(offset));
+    starter.Initialize();
+    clock.SetUtcNow(DateTime::FromParts(9999, 12, 31, 23, 0, 0, DateTimeKind::Utc));
+    platform.Update(clock.UtcNow());
+    EXPECT_EQ(LocalFireTime(Daily), DateTime::FromParts(10000, 1, 1, 17, 35, 0, DateTimeKind::Local));
 }
 
 TEST_F(Reminders, TheDesktopStandInGrantsAndDoesNothing)

@@ -13,14 +13,13 @@ namespace
 {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::system_clock;
 
 TEST(DesktopNotifications, RemindersFallDueRepeatAndCanBeCancelledWhenReceived)
 {
     support::RecordingLogSink sink;
     engine::Log log(sink);
     DesktopNotifications notifications(log, false);
-    const auto start = Clock::now();
+    const auto start = engine::DateTime::FromParts(2026, 3, 28, 9, 0, 0, engine::DateTimeKind::Utc);
     notifications.Schedule({100, "c", "daily", "play", start + 1h, std::chrono::seconds(24h), {}, {}});
     notifications.Schedule({101, "c", "gift", "come back", start + 2h, std::nullopt, {}, {}});
     notifications.Schedule({102, "c", "broken", "no interval", start + 3h, 0s, {}, {}});

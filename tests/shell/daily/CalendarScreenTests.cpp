@@ -177,9 +177,7 @@ TEST_F(CalendarScreen, OpensOnTodayWithItsProgressAndPlaysItAfterTheInterstitial
 TEST_F(CalendarScreen, PlayOnTheCurrentMonthMovesTheDailyReminderToTomorrowOnlyOnce)
 {
     using engine::DateTime;
-    auto fireTime = [this] {
-        return DateTime::FromSysTime(time_point_cast<DateTime::Ticks>(platform.scheduled.at(100).fireTime));
-    };
+    auto fireTime = [this] { return platform.scheduled.at(100).fireTime; };
     EXPECT_EQ(fireTime(), DateTime::FromParts(2026, 3, 28, 17, 35, 0)) << "due today before any Play";
     Open({false, false, false});
     Click("prevMonthButton");
