@@ -202,7 +202,8 @@ def kind_of(name):
 def check_folder(folder):
     """Reads every file of the data folder by its kind. Answers {relative path: what it holds}; raises
     Damaged naming the file that is not whole, or a file of no known kind. A write that was cut off leaves
-    only its file beside the real one (name + ".new"), which nothing reads; those are skipped."""
+    only its file beside the real one (name + ".new"), which nothing reads; those are skipped, and so is the
+    probe that start-up writes and removes to learn whether the folder is writable, if a kill came between."""
     folder = Path(folder)
     found = {}
     for pattern, read in KINDS:
@@ -214,6 +215,7 @@ def check_folder(folder):
                 raise Damaged(f"{name}: {error}") from None
     for path in folder.rglob("*"):
         name = str(path.relative_to(folder))
-        if path.is_file() and name not in found and not name.endswith(".new") and not name.endswith(".damaged"):
+        leftover = name.endswith((".new", ".damaged")) or name == ".write-probe"
+        if path.is_file() and name not in found and not leftover:
             raise Damaged(f"{name}: a file of no known kind")
     return found
