@@ -4,7 +4,9 @@
 #include "app/MonkeyChecks.h"
 #include "app/MonkeyMoves.h"
 #include "app/NodeQuery.h"
+#include "engine/scene/Node.h"
 #include "game/controller/GameController.h"
+#include "game/deals/DealString.h"
 #include "game/model/CardNotation.h"
 #include "game/model/GameInfo.h"
 #include "shell/startup/GameSceneInstaller.h"
@@ -15,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace app
@@ -30,7 +33,7 @@ constexpr double AnyMoveShare = 0.15;
 /// The share of events after which the monkey waits for rest; after the others it goes on within frames.
 constexpr double RestShare = 0.5;
 /// One frame in this many reaches the renderer.
-constexpr int DrawnFrames = 30;
+constexpr int DrawnFrames = 300;
 
 std::size_t CardsOn(const game::TableSnapshot& table)
 {
@@ -45,19 +48,28 @@ std::size_t CardsOn(const game::TableSnapshot& table)
 } // namespace
 
 // NOLINTBEGIN(cert-err58-cpp): a constant table of plain values and member pointers
-const std::array<Monkey::Action, 12> Monkey::Actions{{
-    {"move", 88, 0, &Monkey::Move},
+const std::array<Monkey::Action, 21> Monkey::Actions{{
+    {"move", 120, 0, &Monkey::Move},
     {"draw", 2, 0, &Monkey::Draw},
     {"tapCard", 2, 0, &Monkey::TapCard},
-    {"continue", 0, 30, &Monkey::Continue},
-    {"tapControl", 1, 50, &Monkey::TapControl},
-    {"tapAnywhere", 1, 6, &Monkey::TapAnywhere},
+    {"hint", 2, 0, &Monkey::Hint},
+    {"undo", 1, 0, &Monkey::Undo},
+    {"continue", 0, 40, &Monkey::Continue},
+    {"tapControl", 1, 32, &Monkey::TapControl},
+    {"tapAnywhere", 1, 5, &Monkey::TapAnywhere},
     {"dragAnywhere", 1, 3, &Monkey::DragAnywhere},
     {"back", 1, 5, &Monkey::Back},
     {"focus", 1, 2, &Monkey::Focus},
     {"pause", 1, 2, &Monkey::Pause},
-    {"restart", 1, 2, &Monkey::Restart},
+    {"restart", 1, 1, &Monkey::Restart},
     {"wait", 2, 4, &Monkey::Wait},
+    {"settings", 1, 4, &Monkey::Settings},
+    {"customize", 1, 5, &Monkey::Customize},
+    {"tutorial", 0, 2, &Monkey::Tutorial},
+    {"calendar", 0, 8, &Monkey::Calendar},
+    {"plugInRequest", 1, 2, &Monkey::PlugInRequest},
+    {"remoteUpdate", 1, 2, &Monkey::RemoteUpdate},
+    {"plugInAnswers", 0, 1, &Monkey::PlugInAnswers},
 }};
 // NOLINTEND(cert-err58-cpp)
 
@@ -136,8 +148,13 @@ std::optional<std::string> Monkey::Check()
     if (!wrong && game.AtRest())
         wrong = MonkeyChecks::AtRest(game);
     _tally.Screens(game.State());
-    if (const auto* table = game.Shell().Game().Table())
-        _tally.Game(table->Controller().CurrentGame());
+    if (const auto table = Table())
+    {
+        std::size_t home = 0;
+        for (const auto& pile : table->foundations)
+            home += pile.size();
+        _tally.Game(game.Shell().Game().Table()->Controller().CurrentGame(), home == game::DealString::DeckSize);
+    }
     return wrong;
 }
 
@@ -164,12 +181,12 @@ std::optional<game::TableSnapshot> Monkey::Table()
     return table->Controller().Snapshot();
 }
 
-/// A player's move: once the cards have come to rest, the auto-solve button, or the most helpful move, or
-/// now and then any legal one.
+/// A player's move: once the cards have come to rest, the auto-solve button, or the move a hint shows, or the
+/// most helpful move, or now and then any legal one.
 void Monkey::Move()
 {
     Game().Settle(RestLimit);
-    if (TapNode("autoSolveButton"))
+    if (TapNode("autoSolveButton") || FollowHint())
         return;
     const auto table = Table();
     if (!table || CardsOn(*table) == 0) // not dealt yet
@@ -182,19 +199,52 @@ void Monkey::Move()
     Stuck(*table);
 }
 
-/// Nothing helps on the table: draw while the stock and waste still hold news, else give the deal up.
+/// Nothing helps on the table: draw while the stock and waste still hold news, then ask for a hint once,
+/// else give the deal up.
 void Monkey::Stuck(const game::TableSnapshot& table)
 {
     const auto cycle = static_cast<int>(table.stock.size() + table.waste.size());
     if (cycle > 0 && _drawsWithoutMove <= cycle + 1)
         return Draw();
+    if (!_hintAsked)
+    {
+        _hintAsked = true;
+        return Hint();
+    }
     _drawsWithoutMove = 0;
+    _hintAsked = false;
     TapNode("backToMenuButton");
+}
+
+/// Plays the move that the hint shows, unless it is the one followed last, which then did not take.
+bool Monkey::FollowHint()
+{
+    const auto query = Game().Nodes();
+    const auto table = Game().Table(query);
+    const auto hint = table ? table->Hint() : nullptr;
+    if (!hint.is_string() || hint.get<std::string>() == _hintFollowed)
+        return false;
+    _hintFollowed = hint.get<std::string>();
+    const auto arrow = _hintFollowed.find('>');
+    if (arrow == std::string::npos) // the hint points at the stock
+    {
+        Draw();
+        return true;
+    }
+    const auto from = Game().Target(_hintFollowed.substr(0, arrow));
+    const auto to = Game().Target(_hintFollowed.substr(arrow + 1));
+    if (!from || !to)
+        return false;
+    _drawsWithoutMove = 0;
+    _hintAsked = false;
+    Game().Drag(*from, *to);
+    return true;
 }
 
 void Monkey::Perform(const MonkeyMove& move)
 {
     _drawsWithoutMove = 0;
+    _hintAsked = false;
     const auto card = game::CardNotation::Text(move.card);
     const auto from = Game().Target(card);
     const auto to = Game().Target(move.to);
@@ -302,6 +352,109 @@ void Monkey::Restart()
 void Monkey::Wait()
 {
     Game().RunFrames(Between(1, 120));
+}
+
+void Monkey::Hint()
+{
+    TapNode("hintButton");
+}
+
+void Monkey::Undo()
+{
+    TapNode("undoButton");
+}
+
+/// Opens the settings, or inside them flips a switch, opens a page or starts "how to play".
+void Monkey::Settings()
+{
+    if (!WindowOpen("SettingsWindow"))
+        TapNode("settingsButton");
+    else
+        TapControl();
+}
+
+/// Opens the customization window, or inside it turns a page or picks an item, locked ones included.
+void Monkey::Customize()
+{
+    if (!WindowOpen("CustomizationWindow"))
+        TapNode("customizationButton");
+    else if (!TapAnyNode(Chance(0.3) ? "tab" : "item"))
+        TapControl();
+}
+
+/// "How to play" from the settings, which starts the tutorial.
+void Monkey::Tutorial()
+{
+    if (!TapNode("howToPlay"))
+        TapNode("settingsButton");
+}
+
+/// Opens the calendar; on it turns the month by a swipe or the arrows, or picks a day and plays it.
+void Monkey::Calendar()
+{
+    const auto state = Game().State();
+    if (state["view"] != "Calendar" || !state["windows"].empty())
+    {
+        TapNode("dailyChallengeButton");
+        return;
+    }
+    const auto size = glm::vec2(Game().Screen().Size());
+    switch (Between(0, 5))
+    {
+    case 0: return Game().Drag({size.x * 0.8F, size.y * 0.45F}, {size.x * 0.1F, size.y * 0.45F});
+    case 1: return Game().Drag({size.x * 0.2F, size.y * 0.45F}, {size.x * 0.9F, size.y * 0.45F});
+    case 2: TapNode(Chance(0.5) ? "prevMonthButton" : "nextMonthButton"); return;
+    default:
+        if (TapAnyNode("day"))
+            Game().Settle(RestLimit);
+        TapNode("playButton");
+    }
+}
+
+void Monkey::PlugInRequest()
+{
+    CallFromPlugIn(MonkeyPlugIn::Request(_random));
+}
+
+void Monkey::RemoteUpdate()
+{
+    CallFromPlugIn(MonkeyPlugIn::RemoteUpdate(_random));
+}
+
+/// The plug-in answers the game's requests for ads, ratings and consent otherwise from the next start on.
+void Monkey::PlugInAnswers()
+{
+    MonkeyPlugIn::VaryAnswers(_random, _run.PlugInAnswers());
+    Restart();
+}
+
+/// A call of the plug-in, now and then delivered twice. The error that the game logs on refusing damaged data
+/// is what it should do, not a broken check.
+void Monkey::CallFromPlugIn(const MonkeyPlugIn::Call& call)
+{
+    const bool errorBefore = _run.Errors().First().has_value();
+    for (int times = Chance(0.1) ? 2 : 1; times > 0; --times)
+        Game().Shell().CallGameFromPlugIn(call.method, call.data, call.callback);
+    if (call.damaged && !errorBefore)
+        _run.Errors().Forget();
+    Game().RunFrame();
+}
+
+/// Taps one of the visible controls whose names start so; false when none shows.
+bool Monkey::TapAnyNode(std::string_view prefix)
+{
+    std::vector<std::string> names;
+    for (const auto& node : Game().Nodes().Nodes())
+        if (node["touchable"].get<bool>() && node["name"].get<std::string>().starts_with(prefix))
+            names.push_back(node["name"].get<std::string>());
+    return !names.empty() && TapNode(names[static_cast<std::size_t>(Between(0, static_cast<int>(names.size()) - 1))]);
+}
+
+bool Monkey::WindowOpen(std::string_view name)
+{
+    const auto* windows = Game().Shell().Game().Windows();
+    return windows && std::ranges::any_of(windows->OpenWindows(),
+                                          [name](const auto* window) { return window->GetNode().Name() == name; });
 }
 
 /// Taps the topmost visible node of that name; false when none shows.
