@@ -73,7 +73,10 @@ const std::array<Monkey::Action, 21> Monkey::Actions{{
 }};
 // NOLINTEND(cert-err58-cpp)
 
-Monkey::Monkey(GameRun& run, std::uint64_t seed) : _run(run), _seed(seed), _random(seed) {}
+Monkey::Monkey(GameRun& run, std::uint64_t seed)
+    : _run(run), _seed(seed), _random(seed), _ownAnswers(run.PlugInAnswers())
+{
+}
 
 /// Starts the game afresh, so that the seed alone decides the play, deals included.
 nlohmann::ordered_json Monkey::Play(std::int64_t count)
@@ -82,6 +85,7 @@ nlohmann::ordered_json Monkey::Play(std::int64_t count)
     Restart();
     auto report = Events(count);
     Game().DrawEvery(0);
+    _run.PlugInAnswers() = _ownAnswers;
     return report;
 }
 
@@ -421,10 +425,14 @@ void Monkey::RemoteUpdate()
     CallFromPlugIn(MonkeyPlugIn::RemoteUpdate(_random));
 }
 
-/// The plug-in answers the game's requests for ads, ratings and consent otherwise from the next start on.
+/// From the next start on the plug-in answers the game's requests for ads otherwise, or as it was told to at
+/// first.
 void Monkey::PlugInAnswers()
 {
-    MonkeyPlugIn::VaryAnswers(_random, _run.PlugInAnswers());
+    if (Chance(0.5))
+        MonkeyPlugIn::VaryAdAnswers(_random, _run.PlugInAnswers());
+    else
+        _run.PlugInAnswers() = _ownAnswers;
     Restart();
 }
 

@@ -94,6 +94,7 @@ private:
     GameRun& _run;
     std::uint64_t _seed;
     std::mt19937_64 _random;
+    platform::desktop::DesktopConfig _ownAnswers; // the plug-in's answers as the run was started with
     MonkeyTally _tally;
     int _drawsWithoutMove = 0;
     bool _hintAsked = false;   // while stuck: the hint booster has been tried once

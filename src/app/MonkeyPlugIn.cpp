@@ -96,14 +96,12 @@ Json MonkeyPlugIn::RemoteValue(std::mt19937_64& random)
     }
 }
 
-void MonkeyPlugIn::VaryAnswers(std::mt19937_64& random, platform::desktop::DesktopConfig& config)
+void MonkeyPlugIn::VaryAdAnswers(std::mt19937_64& random, platform::desktop::DesktopConfig& config)
 {
     static constexpr std::array<const char*, 2> interstitials{"none", "shown"};
     static constexpr std::array<const char*, 3> rewards{"granted", "unrewarded", "none"};
     config.interstitial = Any(random, interstitials);
     config.rewarded = Any(random, rewards);
-    config.rateUs = Between(random, 0, 2) == 0;
-    config.consentRequired = Between(random, 0, 3) == 0;
 }
 
 } // namespace app

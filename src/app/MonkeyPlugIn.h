@@ -32,8 +32,9 @@ public:
     /// A remote-configuration update: a few of the game's keys, each with a value that fits, one of the wrong
     /// type, a negative or an enormous one; now and then no variables at all, or not an object.
     [[nodiscard]] static Call RemoteUpdate(std::mt19937_64& random);
-    /// New answers to the game's requests for ads, the rating and consent, for the next start of the game.
-    static void VaryAnswers(std::mt19937_64& random, platform::desktop::DesktopConfig& config);
+    /// New answers to the game's requests for an interstitial and a rewarded video, for the next start of the
+    /// game; the rest of the configuration stays.
+    static void VaryAdAnswers(std::mt19937_64& random, platform::desktop::DesktopConfig& config);
 
 private:
     [[nodiscard]] static nlohmann::ordered_json RemoteValue(std::mt19937_64& random);
