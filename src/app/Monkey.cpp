@@ -6,9 +6,14 @@
 #include "app/NodeQuery.h"
 #include "engine/scene/Node.h"
 #include "game/controller/GameController.h"
+#include "game/controller/ITutorialMode.h"
 #include "game/deals/DealString.h"
 #include "game/model/CardNotation.h"
+#include "game/model/CardStack.h"
 #include "game/model/GameInfo.h"
+#include "game/model/ICardContainer.h"
+#include "game/model/PlayingCard.h"
+#include "game/model/SuitPile.h"
 #include "shell/startup/GameSceneInstaller.h"
 #include "shell/startup/ProjectInstaller.h"
 #include "shell/table/GameTable.h"
@@ -195,6 +200,8 @@ void Monkey::Move()
     const auto table = Table();
     if (!table || CardsOn(*table) == 0) // not dealt yet
         return;
+    if (Game().Shell().Game().Table()->Controller().TutorialMode())
+        return TutorialMove(*table);
     const auto moves = MonkeyMoves::Of(*table);
     if (!moves.empty() && Chance(AnyMoveShare))
         return Perform(moves[static_cast<std::size_t>(Between(0, static_cast<int>(moves.size()) - 1))]);
@@ -218,6 +225,35 @@ void Monkey::Stuck(const game::TableSnapshot& table)
     _drawsWithoutMove = 0;
     _hintAsked = false;
     TapNode("backToMenuButton");
+}
+
+/// The tutorial takes one move at a time, which its phantom card shows: the legal move it accepts, else a draw.
+void Monkey::TutorialMove(const game::TableSnapshot& table)
+{
+    for (const auto& move : MonkeyMoves::Of(table))
+        if (TutorialAccepts(move))
+            return Perform(move);
+    Draw();
+}
+
+bool Monkey::TutorialAccepts(const MonkeyMove& move)
+{
+    const auto& controller = Game().Shell().Game().Table()->Controller();
+    auto* tutorial = controller.TutorialMode();
+    game::ICardContainer* to = nullptr;
+    std::vector<game::PlayingCard*> run;
+    controller.Piles().ForEachPile([&](game::ICardContainer& pile) {
+        const auto& cards = pile.PlayingCards();
+        const auto lead = std::ranges::find_if(cards, [&](const auto* card) { return card->GetCard() == move.card; });
+        if (lead != cards.end())
+            run.assign(lead, cards.end());
+    });
+    const auto index = static_cast<std::size_t>(move.to[1] - '0');
+    if (move.to[0] == 'c')
+        to = controller.Piles().cardStacks.at(index);
+    else
+        to = controller.Piles().suitPiles.at(index);
+    return tutorial && !run.empty() && tutorial->AvailableCardMove(*run.front()) && tutorial->CanAddCards(*to, run);
 }
 
 /// Plays the move that the hint shows, unless it is the one followed last, which then did not take.

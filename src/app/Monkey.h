@@ -81,6 +81,8 @@ private:
     void PlugInAnswers();
 
     void Stuck(const game::TableSnapshot& table);
+    void TutorialMove(const game::TableSnapshot& table);
+    [[nodiscard]] bool TutorialAccepts(const MonkeyMove& move);
     bool FollowHint();
     void CallFromPlugIn(const MonkeyPlugIn::Call& call);
     bool TapAnyNode(std::string_view prefix);
