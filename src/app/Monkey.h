@@ -48,6 +48,10 @@ private:
         void (Monkey::*act)();
     };
     static const std::array<Action, 21> Actions;
+    /// How long the monkey lets the game try to come to rest, in seconds of frame time.
+    static constexpr double RestLimit = 60;
+    /// The share of moves that are any legal move rather than the most helpful one.
+    static constexpr double AnyMoveShare = 0.15;
 
     nlohmann::ordered_json Events(std::int64_t count);
     [[nodiscard]] const Action& Choose();
