@@ -48,8 +48,9 @@ private:
         void (Monkey::*act)();
     };
     static const std::array<Action, 21> Actions;
-    /// How long the monkey lets the game try to come to rest, in seconds of frame time.
-    static constexpr double RestLimit = 60;
+    /// How long the monkey lets the game try to come to rest, in seconds of frame time: longer than the two
+    /// notices before an interstitial may hold the touch together, at a minute each.
+    static constexpr double RestLimit = 150;
     /// The share of moves that are any legal move rather than the most helpful one.
     static constexpr double AnyMoveShare = 0.15;
 
