@@ -23,6 +23,8 @@ public:
     void Quit() { _game->GetEngine().Shutdown(); }
     [[nodiscard]] ErrorWatch& Errors() { return _errors; }
     [[nodiscard]] const Startup& Settings() const { return _startup; }
+    /// What the plug-in's stand-in answers; a change holds from the next restart on.
+    [[nodiscard]] platform::desktop::DesktopConfig& PlugInAnswers() { return _startup.config; }
 
 private:
     Startup _startup;

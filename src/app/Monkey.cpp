@@ -2,11 +2,10 @@
 
 #include "app/GameRun.h"
 #include "app/MonkeyChecks.h"
-#include "app/MonkeyMoves.h"
 #include "app/NodeQuery.h"
+#include "engine/scene/Node.h"
 #include "game/controller/GameController.h"
-#include "game/model/CardNotation.h"
-#include "game/model/GameInfo.h"
+#include "game/deals/DealString.h"
 #include "shell/startup/GameSceneInstaller.h"
 #include "shell/startup/ProjectInstaller.h"
 #include "shell/table/GameTable.h"
@@ -15,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace app
@@ -23,45 +23,43 @@ namespace app
 namespace
 {
 
-/// How long the monkey lets the game try to come to rest, in seconds of frame time.
-constexpr double RestLimit = 60;
-/// The share of moves that are any legal move rather than the most helpful one.
-constexpr double AnyMoveShare = 0.15;
 /// The share of events after which the monkey waits for rest; after the others it goes on within frames.
 constexpr double RestShare = 0.5;
 /// One frame in this many reaches the renderer.
-constexpr int DrawnFrames = 30;
-
-std::size_t CardsOn(const game::TableSnapshot& table)
-{
-    auto count = table.stock.size() + table.waste.size();
-    for (const auto& pile : table.columns)
-        count += pile.size();
-    for (const auto& pile : table.foundations)
-        count += pile.size();
-    return count;
-}
+constexpr int DrawnFrames = 300;
 
 } // namespace
 
 // NOLINTBEGIN(cert-err58-cpp): a constant table of plain values and member pointers
-const std::array<Monkey::Action, 12> Monkey::Actions{{
-    {"move", 88, 0, &Monkey::Move},
+const std::array<Monkey::Action, 21> Monkey::Actions{{
+    {"move", 120, 0, &Monkey::Move},
     {"draw", 2, 0, &Monkey::Draw},
     {"tapCard", 2, 0, &Monkey::TapCard},
-    {"continue", 0, 30, &Monkey::Continue},
-    {"tapControl", 1, 50, &Monkey::TapControl},
-    {"tapAnywhere", 1, 6, &Monkey::TapAnywhere},
+    {"hint", 2, 0, &Monkey::Hint},
+    {"undo", 1, 0, &Monkey::Undo},
+    {"continue", 0, 40, &Monkey::Continue},
+    {"tapControl", 1, 32, &Monkey::TapControl},
+    {"tapAnywhere", 1, 5, &Monkey::TapAnywhere},
     {"dragAnywhere", 1, 3, &Monkey::DragAnywhere},
     {"back", 1, 5, &Monkey::Back},
     {"focus", 1, 2, &Monkey::Focus},
     {"pause", 1, 2, &Monkey::Pause},
-    {"restart", 1, 2, &Monkey::Restart},
+    {"restart", 1, 1, &Monkey::Restart},
     {"wait", 2, 4, &Monkey::Wait},
+    {"settings", 1, 4, &Monkey::Settings},
+    {"customize", 1, 5, &Monkey::Customize},
+    {"tutorial", 0, 2, &Monkey::Tutorial},
+    {"calendar", 0, 8, &Monkey::Calendar},
+    {"plugInRequest", 1, 2, &Monkey::PlugInRequest},
+    {"remoteUpdate", 1, 2, &Monkey::RemoteUpdate},
+    {"plugInAnswers", 0, 1, &Monkey::PlugInAnswers},
 }};
 // NOLINTEND(cert-err58-cpp)
 
-Monkey::Monkey(GameRun& run, std::uint64_t seed) : _run(run), _seed(seed), _random(seed) {}
+Monkey::Monkey(GameRun& run, std::uint64_t seed)
+    : _run(run), _seed(seed), _random(seed), _ownAnswers(run.PlugInAnswers())
+{
+}
 
 /// Starts the game afresh, so that the seed alone decides the play, deals included.
 nlohmann::ordered_json Monkey::Play(std::int64_t count)
@@ -70,6 +68,7 @@ nlohmann::ordered_json Monkey::Play(std::int64_t count)
     Restart();
     auto report = Events(count);
     Game().DrawEvery(0);
+    _run.PlugInAnswers() = _ownAnswers;
     return report;
 }
 
@@ -136,8 +135,13 @@ std::optional<std::string> Monkey::Check()
     if (!wrong && game.AtRest())
         wrong = MonkeyChecks::AtRest(game);
     _tally.Screens(game.State());
-    if (const auto* table = game.Shell().Game().Table())
-        _tally.Game(table->Controller().CurrentGame());
+    if (const auto table = Table())
+    {
+        std::size_t home = 0;
+        for (const auto& pile : table->foundations)
+            home += pile.size();
+        _tally.Game(game.Shell().Game().Table()->Controller().CurrentGame(), home == game::DealString::DeckSize);
+    }
     return wrong;
 }
 
@@ -164,134 +168,6 @@ std::optional<game::TableSnapshot> Monkey::Table()
     return table->Controller().Snapshot();
 }
 
-/// A player's move: once the cards have come to rest, the auto-solve button, or the most helpful move, or
-/// now and then any legal one.
-void Monkey::Move()
-{
-    Game().Settle(RestLimit);
-    if (TapNode("autoSolveButton"))
-        return;
-    const auto table = Table();
-    if (!table || CardsOn(*table) == 0) // not dealt yet
-        return;
-    const auto moves = MonkeyMoves::Of(*table);
-    if (!moves.empty() && Chance(AnyMoveShare))
-        return Perform(moves[static_cast<std::size_t>(Between(0, static_cast<int>(moves.size()) - 1))]);
-    if (!moves.empty() && moves.front().worth > 0)
-        return Perform(moves.front());
-    Stuck(*table);
-}
-
-/// Nothing helps on the table: draw while the stock and waste still hold news, else give the deal up.
-void Monkey::Stuck(const game::TableSnapshot& table)
-{
-    const auto cycle = static_cast<int>(table.stock.size() + table.waste.size());
-    if (cycle > 0 && _drawsWithoutMove <= cycle + 1)
-        return Draw();
-    _drawsWithoutMove = 0;
-    TapNode("backToMenuButton");
-}
-
-void Monkey::Perform(const MonkeyMove& move)
-{
-    _drawsWithoutMove = 0;
-    const auto card = game::CardNotation::Text(move.card);
-    const auto from = Game().Target(card);
-    const auto to = Game().Target(move.to);
-    if (!from || !to)
-        return;
-    // A tap sends a card where the game thinks best, which for a lone card is mostly the foundation.
-    if (move.to[0] == 'f' && Chance(0.5))
-        Game().Tap(*from);
-    else
-        Game().Drag(*from, *to);
-}
-
-void Monkey::Draw()
-{
-    ++_drawsWithoutMove;
-    if (const auto point = Game().Target("stock"))
-        Game().Tap(*point);
-}
-
-void Monkey::TapCard()
-{
-    const auto table = Table();
-    if (!table)
-        return;
-    std::vector<std::string> cards;
-    auto add = [&cards](const std::vector<game::TableCard>& pile) {
-        for (const auto& card : pile)
-            cards.push_back(game::CardNotation::Text(card.card));
-    };
-    for (const auto& pile : table->columns)
-        add(pile);
-    for (const auto& pile : table->foundations)
-        add(pile);
-    add(table->waste);
-    add(table->stock);
-    if (cards.empty()) // not dealt yet
-        return;
-    if (const auto point =
-            Game().Target(cards[static_cast<std::size_t>(Between(0, static_cast<int>(cards.size()) - 1))]))
-        Game().Tap(*point);
-}
-
-/// A player back on the menu mostly takes up the deal they left.
-void Monkey::Continue()
-{
-    if (!TapNode("continueButton"))
-        TapControl();
-}
-
-void Monkey::TapControl()
-{
-    std::vector<std::string> names;
-    for (const auto& node : Game().Nodes().Nodes())
-        if (node["touchable"].get<bool>())
-            names.push_back(node["name"].get<std::string>());
-    if (!names.empty())
-        TapNode(names[static_cast<std::size_t>(Between(0, static_cast<int>(names.size()) - 1))]);
-}
-
-void Monkey::TapAnywhere()
-{
-    Game().Tap(AnyPoint());
-}
-
-void Monkey::DragAnywhere()
-{
-    const auto from = AnyPoint();
-    Game().Drag(from, AnyPoint());
-}
-
-/// On the main menu the back key quits the app, which the player then starts again.
-void Monkey::Back()
-{
-    Game().Events().Back();
-    Game().RunFrame();
-    if (!Game().GetEngine().Running())
-        Restart();
-}
-
-void Monkey::Focus()
-{
-    Game().Events().Focus(false);
-    Game().RunFrames(Between(1, 30));
-    Game().Events().Focus(true);
-    Game().RunFrame();
-}
-
-void Monkey::Pause()
-{
-    Game().Events().Focus(false);
-    Game().Events().Pause(true);
-    Game().RunFrames(Between(1, 30));
-    Game().Events().Pause(false);
-    Game().Events().Focus(true);
-    Game().RunFrame();
-}
-
 void Monkey::Restart()
 {
     _run.Restart(_random()).DrawEvery(DrawnFrames);
@@ -299,9 +175,21 @@ void Monkey::Restart()
     Game().Settle(RestLimit);
 }
 
-void Monkey::Wait()
+/// Taps one of the visible controls whose names start so; false when none shows.
+bool Monkey::TapAnyNode(std::string_view prefix)
 {
-    Game().RunFrames(Between(1, 120));
+    std::vector<std::string> names;
+    for (const auto& node : Game().Nodes().Nodes())
+        if (node["touchable"].get<bool>() && node["name"].get<std::string>().starts_with(prefix))
+            names.push_back(node["name"].get<std::string>());
+    return !names.empty() && TapNode(names[static_cast<std::size_t>(Between(0, static_cast<int>(names.size()) - 1))]);
+}
+
+bool Monkey::WindowOpen(std::string_view name)
+{
+    const auto* windows = Game().Shell().Game().Windows();
+    return windows && std::ranges::any_of(windows->OpenWindows(),
+                                          [name](const auto* window) { return window->GetNode().Name() == name; });
 }
 
 /// Taps the topmost visible node of that name; false when none shows.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MonkeyPlugIn.h"
 #include "app/MonkeyTally.h"
 
 #include <glm/vec2.hpp>
@@ -38,9 +39,7 @@ public:
     nlohmann::ordered_json Play(std::int64_t count);
 
 private:
-    /// One kind of event and how often it comes: on the table during play, and on any other screen. Later
-    /// kinds (hints, undo, the tutorial, settings, customization, calendar, gift, plug-in requests, remote
-    /// updates) join this table.
+    /// One kind of event and how often it comes: on the table during play, and on any other screen.
     struct Action
     {
         const char* name;
@@ -48,7 +47,12 @@ private:
         int elsewhere;
         void (Monkey::*act)();
     };
-    static const std::array<Action, 12> Actions;
+    static const std::array<Action, 21> Actions;
+    /// How long the monkey lets the game try to come to rest, in seconds of frame time: longer than the two
+    /// notices before an interstitial may hold the touch together, at a minute each.
+    static constexpr double RestLimit = 150;
+    /// The share of moves that are any legal move rather than the most helpful one.
+    static constexpr double AnyMoveShare = 0.15;
 
     nlohmann::ordered_json Events(std::int64_t count);
     [[nodiscard]] const Action& Choose();
@@ -71,8 +75,23 @@ private:
     void Pause();
     void Restart();
     void Wait();
+    void Hint();
+    void Undo();
+    void Settings();
+    void Customize();
+    void Tutorial();
+    void Calendar();
+    void PlugInRequest();
+    void RemoteUpdate();
+    void PlugInAnswers();
 
     void Stuck(const game::TableSnapshot& table);
+    void TutorialMove(const game::TableSnapshot& table);
+    [[nodiscard]] bool TutorialAccepts(const MonkeyMove& move);
+    bool FollowHint();
+    void CallFromPlugIn(const MonkeyPlugIn::Call& call);
+    bool TapAnyNode(std::string_view prefix);
+    [[nodiscard]] bool WindowOpen(std::string_view name);
     void Perform(const MonkeyMove& move);
     bool TapNode(std::string_view name);
     [[nodiscard]] glm::vec2 AnyPoint();
@@ -82,8 +101,11 @@ private:
     GameRun& _run;
     std::uint64_t _seed;
     std::mt19937_64 _random;
+    platform::desktop::DesktopConfig _ownAnswers; // the plug-in's answers as the run was started with
     MonkeyTally _tally;
     int _drawsWithoutMove = 0;
+    bool _hintAsked = false;   // while stuck: the hint booster has been tried once
+    std::string _hintFollowed; // the last hint followed, which is not followed twice in a row
 };
 
 } // namespace app

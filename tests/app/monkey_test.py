@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""A short monkey: random play on one screen size over a few seeds, every check passing, games played and won.
+"""A short monkey: random play on one screen size over a few seeds, every check passing, games played, the menu,
+the table and some window reached.
 
 monkey_test.py DRIVER WxH EVENTS SEED...
 """
@@ -29,7 +30,7 @@ def monkey(program, size, seed, events):
 def main():
     program, size, events, seeds = sys.argv[1], sys.argv[2], int(sys.argv[3]), [int(s) for s in sys.argv[4:]]
     started = won = 0
-    screens = {}
+    screens, reached = {}, {}
     for seed in seeds:
         report = monkey(program, size, seed, events)
         assert sum(report["events"].values()) == events, report["events"]
@@ -38,10 +39,13 @@ def main():
         won += games["won"]
         for name, count in report["screens"].items():
             screens[name] = screens.get(name, 0) + count
+        for name, count in report["reached"].items():
+            reached[name] = reached.get(name, 0) + count
         print(f"seed {seed}: {json.dumps(report)}")
     assert started >= len(seeds), f"only {started} games in {len(seeds)} runs"
     assert screens.get("Game", 0) > 0 and screens.get("MainMenu", 0) > 0, screens
-    print(f"{started} games, {won} won; screens {screens}")
+    assert any(name.endswith("Window") for name in reached), reached
+    print(f"{started} games, {won} won; reached {reached}")
 
 
 if __name__ == "__main__":
