@@ -1,6 +1,7 @@
 #include "engine/scene/Canvas.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
 
 namespace engine
 {
@@ -29,6 +30,27 @@ bool Canvas::LeftOutOfLayer(const Node& node, bool layerRoot)
         return true;
     const auto* canvas = node.GetComponent<Canvas>();
     return canvas && !layerRoot && (!canvas->Enabled() || canvas->IsLayer());
+}
+
+bool Canvas::OffScreen(const Node& node)
+{
+    if (!node.ActiveInHierarchy())
+        return true;
+    // Layers are gathered from the whole tree, so a disabled canvas above the node's own layer hides nothing.
+    for (const auto* above = &node; above; above = above->Parent())
+        if (const auto* canvas = above->GetComponent<Canvas>())
+        {
+            if (!canvas->Enabled())
+                return true;
+            if (canvas->IsLayer())
+                return false;
+        }
+    return false;
+}
+
+void Canvas::MarkShownChange() const
+{
+    GetNode().World().MarkVisualChange();
 }
 
 float Canvas::ScaleFactor() const

@@ -26,16 +26,22 @@ public:
     /// Whether a walk of a layer's nodes (drawing, touches) leaves out `node` and its subtree: inactive, or
     /// under a disabled canvas, or a layer of its own (unless it is the layer being walked).
     [[nodiscard]] static bool LeftOutOfLayer(const Node& node, bool layerRoot);
+    /// Whether nothing `node` shows can reach the screen: it is inactive, or a canvas on the way up to its
+    /// layer (that layer too) is disabled. A change there needs no new frame; showing it again draws one.
+    [[nodiscard]] static bool OffScreen(const Node& node);
     /// Screen pixels per layout unit.
     [[nodiscard]] float ScaleFactor() const;
 
     [[nodiscard]] std::unique_ptr<Component> CloneTo(Node& target, const CloneMap& map) const override;
 
 protected:
-    void OnEnable() override { MarkVisualChange(); }
-    void OnDisable() override { MarkVisualChange(); }
+    // Its own switch shows or hides the subtree, so it always counts, even with the canvas now off.
+    void OnEnable() override { MarkShownChange(); }
+    void OnDisable() override { MarkShownChange(); }
 
 private:
+    void MarkShownChange() const;
+
     int _sortingOrder = 0;
     bool _overrideSorting = false;
 };

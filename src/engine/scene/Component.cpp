@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 
@@ -44,7 +45,8 @@ std::unique_ptr<Component> Component::CloneTo(Node&, const CloneMap&) const
 
 void Component::MarkVisualChange() const
 {
-    _node->World().MarkVisualChange();
+    if (!Canvas::OffScreen(*_node))
+        _node->World().MarkVisualChange();
 }
 
 void Component::NodeActivated()

@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include "engine/scene/Canvas.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Scenes.h"
 
@@ -24,7 +25,9 @@ void Node::SetActive(bool active)
     if (std::exchange(_activeSelf, active) == active)
         return;
     UpdateActiveInHierarchy();
-    _scenes->MarkVisualChange();
+    // Under a hidden parent the node shows neither way.
+    if (!_parent || !Canvas::OffScreen(*_parent))
+        _scenes->MarkVisualChange();
 }
 
 Node& Node::AddChild(std::string name)

@@ -1,5 +1,6 @@
 #include "engine/scene/RectTransform.h"
 
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 
@@ -171,7 +172,8 @@ glm::vec2 RectTransform::WorldToLocalPoint(glm::vec2 world) const
 RectTransform& RectTransform::Changed()
 {
     Invalidate();
-    _node->World().MarkVisualChange();
+    if (!Canvas::OffScreen(*_node))
+        _node->World().MarkVisualChange();
     return *this;
 }
 

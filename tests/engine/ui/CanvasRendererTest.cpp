@@ -55,6 +55,37 @@ TEST_F(CanvasRendererTest, DrawsOnlyWhenSomethingVisibleChanged)
     EXPECT_EQ(renderer.frames.size(), 3u);
 }
 
+TEST_F(CanvasRendererTest, ChangesUnderAHiddenCanvasDrawNothingUntilItShowsAgain)
+{
+    auto& menu = AddCanvas("menu");
+    auto& shine = Panel(menu, "shine", {0, 0}, {100, 100}, {1, 1, 1, 1});
+    auto& lifted = menu.AddChild("lifted");
+    lifted.AddComponent<engine::Canvas>().SetOverrideSorting(true);
+    auto& badge = Panel(lifted, "badge", {0, 0}, {10, 10}, {1, 0, 0, 1});
+    auto& parked = Panel(menu, "parked", {0, 0}, {10, 10}, {0, 0, 1, 1});
+    parked.SetActive(false);
+    auto& canvas = *menu.GetComponent<engine::Canvas>();
+    drawing.Draw(renderer);
+
+    canvas.SetEnabled(false); // hiding is a change
+    EXPECT_TRUE(drawing.Draw(renderer));
+    // What keeps running under the hidden canvas, or on an inactive node, reaches no screen.
+    shine.Rect().SetAnchoredPosition({10, 0});
+    shine.GetComponent<engine::Image>()->SetColor({1, 1, 0, 1});
+    parked.GetComponent<engine::Image>()->SetColor({0, 1, 0, 1});
+    shine.SetActive(false);
+    shine.SetActive(true);
+    EXPECT_FALSE(drawing.Draw(renderer));
+    // A layer of its own draws whatever the canvas above it does.
+    badge.GetComponent<engine::Image>()->SetColor({0, 1, 1, 1});
+    EXPECT_TRUE(drawing.Draw(renderer));
+
+    canvas.SetEnabled(true); // showing again draws what changed meanwhile
+    EXPECT_TRUE(drawing.Draw(renderer));
+    ASSERT_FALSE(renderer.Last().draws.empty());
+    EXPECT_EQ(renderer.Last().draws.front().color, glm::vec4(1, 1, 0, 1));
+}
+
 TEST_F(CanvasRendererTest, LayersDrawBySortingOrderAndNodesInHierarchyOrder)
 {
     auto& top = AddCanvas("top", {1080, 1920}, 10);
