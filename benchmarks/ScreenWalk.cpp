@@ -122,7 +122,8 @@ bool ScreenWalk::Ending()
 void ScreenWalk::Screen(std::string name)
 {
     if (name != _screen)
-        std::fprintf(stderr, "%s\n", name.c_str());
+        std::fprintf(stderr, "%s (resident %.1f MiB, at most %.1f MiB; pictures %.1f MiB)\n", name.c_str(),
+                     ResidentMiB(), ResidentMiB("VmHWM:"), TablePictures().mebibytes);
     _screen = std::move(name);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/desktop/DesktopJavaBridge.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/HeapPolicy.h"
 #include "platform/desktop/InterfaceReachability.h"
 #include "platform/desktop/JsonPreferences.h"
 #include "platform/desktop/MixerAudio.h"
@@ -30,6 +31,7 @@ struct DesktopServices
     {
     }
 
+    platform::desktop::HeapPolicy heap; // first: the pictures decoded from here on give their memory back
     platform::desktop::DiskFiles files;
     platform::desktop::JsonPreferences preferences;
     platform::desktop::CurlHttp http;
