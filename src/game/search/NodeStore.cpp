@@ -88,6 +88,21 @@ std::size_t NodeStore::Bytes() const
            _bridges.size() * (std::size_t{bridgeMask} + 1) * sizeof(StoredBridge) + _slots.size() * sizeof(Slot);
 }
 
+std::size_t NodeStore::GrowthBytes(std::size_t nodes, std::size_t bridges) const
+{
+    constexpr std::size_t nodeChunk = std::size_t{nodeMask} + 1;
+    constexpr std::size_t bridgeChunk = std::size_t{bridgeMask} + 1;
+    const auto nodeChunks = (_nodeCount + nodes + nodeChunk - 1) / nodeChunk - _nodes.size();
+    const auto used = std::size_t{_bridgeEnd & bridgeMask};
+    const auto room = _bridges.empty() || used == 0 ? 0 : bridgeChunk - used;
+    const auto bridgeChunks = bridges == 0 || room >= bridges ? 0 : 1 + (bridges - 1) / bridgeChunk;
+    auto slots = _slots.size();
+    while (2 * (_registered + nodes) > slots)
+        slots *= 2;
+    return nodeChunks * nodeChunk * sizeof(StoredNode) + bridgeChunks * bridgeChunk * sizeof(StoredBridge) +
+           (slots - _slots.size()) * sizeof(Slot);
+}
+
 void NodeStore::Clear()
 {
     _nodes.clear();

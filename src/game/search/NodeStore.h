@@ -70,6 +70,9 @@ public:
     [[nodiscard]] std::size_t RegisteredCount() const { return _registered; }
     /// Bytes held by the arena and the table.
     [[nodiscard]] std::size_t Bytes() const;
+    /// The bytes the store would hold beyond `Bytes()` after taking `nodes` more registered positions and
+    /// `bridges` more moves given in lists of at most `bridges`.
+    [[nodiscard]] std::size_t GrowthBytes(std::size_t nodes, std::size_t bridges) const;
     void Clear();
 
 private:

@@ -3,12 +3,19 @@
 #include "game/search/MoveGenerator.h"
 #include "game/search/PositionHash.h"
 
+#include <algorithm>
+
 namespace game
 {
 
 namespace
 {
 constexpr std::size_t pollEvery = 5;
+}
+
+SearchGraph::SearchGraph()
+{
+    _scratch.reserve(maxBridges);
 }
 
 NodeId SearchGraph::Activate(const PackedPosition& position)
@@ -42,16 +49,15 @@ std::span<const StoredBridge> SearchGraph::GetBridges(NodeId id)
 
 ExplorationResult SearchGraph::Explore(NodeId start, const std::function<bool()>& stop, std::size_t memoryLimit)
 {
-    const auto mustStop = [&] { return stop() || Bytes() >= memoryLimit; };
     ExplorationResult result;
     NewWalk();
     Visit(start);
     _level.assign(1, start);
-    while (!mustStop())
+    while (!stop() && RoomForOneMore(memoryLimit))
     {
         if (_level.empty())
             return result;
-        if (ExploreLevel(mustStop, result.explored))
+        if (ExploreLevel(stop, memoryLimit, result.explored))
             return {result.explored, ExplorationEnd::GoodLevel};
         _level.swap(_next);
     }
@@ -59,13 +65,13 @@ ExplorationResult SearchGraph::Explore(NodeId start, const std::function<bool()>
 }
 
 /// Takes the moves of every node of the level, queueing the new targets; answers whether any move was good.
-bool SearchGraph::ExploreLevel(const std::function<bool()>& mustStop, std::size_t& explored)
+bool SearchGraph::ExploreLevel(const std::function<bool()>& stop, std::size_t memoryLimit, std::size_t& explored)
 {
     _next.clear();
     bool good = false;
     for (std::size_t index = 0; index < _level.size(); ++index)
     {
-        if (index % pollEvery == 0 && mustStop())
+        if ((index % pollEvery == 0 && stop()) || !RoomForOneMore(memoryLimit))
             break;
         ++explored;
         for (const auto& bridge : GetBridges(_level[index]))
@@ -76,6 +82,15 @@ bool SearchGraph::ExploreLevel(const std::function<bool()>& mustStop, std::size_
         }
     }
     return good;
+}
+
+bool SearchGraph::RoomForOneMore(std::size_t memoryLimit) const
+{
+    auto next = std::max<std::size_t>(_next.capacity(), 1);
+    while (next < _next.size() + maxBridges)
+        next *= 2;
+    const auto growth = _store.GrowthBytes(maxBridges, maxBridges) + (next - _next.capacity()) * sizeof(NodeId);
+    return Bytes() + growth <= memoryLimit;
 }
 
 bool SearchGraph::Visit(NodeId id)
@@ -99,6 +114,7 @@ void SearchGraph::Clear()
 {
     _store.Clear();
     _scratch = {};
+    _scratch.reserve(maxBridges);
     _level = {};
     _next = {};
 }

@@ -48,6 +48,16 @@ engine::Task<> CustomizationManager::InitializeAsync()
     co_await engine::WhenAll(std::move(loads));
 }
 
+std::vector<std::string> CustomizationManager::PreviewPictures() const
+{
+    std::vector<std::string> names;
+    for (const auto& group : _contentGroupControllers)
+        for (const auto& item : group->Items())
+            if (!item->info.data.previewSprite.empty())
+                names.push_back(item->info.data.previewSprite);
+    return names;
+}
+
 /// Loads the selection; items whose content fails are dropped, and a page left with none falls back to
 /// its default item, so that the table never shows a choice it cannot draw.
 engine::Task<> CustomizationManager::SettleSelection(CustomizationPageController& page)

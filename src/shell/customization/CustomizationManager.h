@@ -107,6 +107,9 @@ public:
     [[nodiscard]] const CardBackCustomizationContent* GetActiveCardBackContent() const;
     [[nodiscard]] const BackgroundCustomizationContent* GetActiveBackgroundContent() const;
 
+    /// The pictures of every item's tile in the customization window.
+    [[nodiscard]] std::vector<std::string> PreviewPictures() const;
+
     [[nodiscard]] CustomizationPageController* Page(ContentType type) const;
     [[nodiscard]] const CustomizationContentGroupController* Group(ContentType type) const;
 

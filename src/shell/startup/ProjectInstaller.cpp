@@ -1,7 +1,9 @@
 #include "shell/startup/ProjectInstaller.h"
 
 #include "bridge/core/NativeApi.h"
+#include "engine/async/Tasks.h"
 #include "engine/core/Engine.h"
+#include "engine/resources/Pictures.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
@@ -82,13 +84,28 @@ StartupLoads ProjectInstaller::Loads()
     loads.background.emplace_back([this] { return _dailies->Challenge().Initialize(); });
     loads.background.emplace_back([this] { return _results.LoadHistory(); });
     loads.sendPendingResults = [this] { _results.SendPending(); };
-    loads.loadCustomization = [this] { return _customization.Manager().InitializeAsync(); };
+    loads.loadCustomization = [this] { return LoadCustomization(); };
     loads.startSettings = [this] { _settings.StartSettings(); };
     loads.startMusic = [this] {
         if (auto* table = _game->Table())
             table->Audio().PlayBackgroundMusicIfEnabled();
     };
     return loads;
+}
+
+/// The windows and the customization are built the first time they open, and decoding their pictures then
+/// would hold up that frame; so they are decoded on the workers while the splash shows.
+engine::Task<> ProjectInstaller::LoadCustomization()
+{
+    auto& manager = _customization.Manager();
+    co_await manager.InitializeAsync();
+    auto& pictures = _engine.GetPictures();
+    auto names = manager.PreviewPictures();
+    for (auto& name : pictures.Names())
+        if (name.starts_with("UI/") || name.starts_with("Icons/") || name.starts_with("Gift/") ||
+            name.starts_with("Particles/"))
+            names.push_back(std::move(name));
+    co_await pictures.Preload(_engine.GetTasks(), std::move(names));
 }
 
 } // namespace shell

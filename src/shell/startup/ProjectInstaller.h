@@ -3,6 +3,7 @@
 #include "bridge/core/EngineServices.h"
 #include "bridge/core/Logger.h"
 #include "bridge/services/Facade.h"
+#include "engine/async/Task.h"
 #include "engine/core/Guid.h"
 #include "foundation/collections/SharedRandom.h"
 #include "foundation/io/LoadingBinary.h"
@@ -71,6 +72,8 @@ public:
 private:
     static foundation::BackButton& KeptBackButton(engine::Engine& engine);
     [[nodiscard]] StartupLoads Loads();
+    /// The customization's items, then the pictures of the screens built on their first opening.
+    engine::Task<> LoadCustomization();
 
     engine::Engine& _engine;
     foundation::SharedRandom _random;

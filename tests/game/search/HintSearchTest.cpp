@@ -80,7 +80,8 @@ TEST(HintSearch, TheMemoryBudgetEndsTheExplorationAndFullPositionsGoBeforeTheNex
     EXPECT_EQ(search.LastExploration().end, ExplorationEnd::MemoryFull);
     EXPECT_LT(search.LastExploration().explored, line.explored);
     EXPECT_FALSE(steps.empty());
-    EXPECT_GE(search.Bytes(), budget);
+    EXPECT_LE(search.Bytes(), budget);
+    EXPECT_GE(search.Bytes(), budget / 2);
 
     search.UpdateActiveNode(replay.Table());
     EXPECT_LT(search.Bytes(), budget / 2);
