@@ -118,14 +118,17 @@ def main():
         left = [(pile, cards) for pile, cards in last["piles"].items() if not pile.startswith("f") and cards]
         assert len(left) <= 1 and all(len(cards) == 1 for pile, cards in left), left
         landed = sum(60 + (45 if pile == "waste" else 0) for pile, cards in left)
-        score, time = last["game"]["score"] + landed, last["game"]["time"]
+        # The clock runs until the last card lands, which the frames that settle the game may pass a second on:
+        # the bonus is reckoned on the time the finished game books, no earlier than the last look's.
+        finished = events(log, "Game_Deal_Finished")
+        assert len(finished) == 1, finished
+        score, time = last["game"]["score"] + landed, finished[0]["Spent_Time"]
+        assert last["game"]["time"] <= time <= last["game"]["time"] + 1, (last["game"], finished)
         final = score + max(0, 2 * score - 10 * time)
 
         # The win window, the records and the analytics agree on the bonus.
         assert text_of(nodes, "scoreText") == str(final), (text_of(nodes, "scoreText"), final)
         assert text_of(nodes, "bestScoreText") == str(final), nodes
-        finished = events(log, "Game_Deal_Finished")
-        assert len(finished) == 1, finished
         assert finished[0]["Score"] == final and finished[0]["Spent_Time"] == time, finished
         assert str(finished[0]["Game_ID"]) == str(SEED) and finished[0]["Game_Result"] == "Victory", finished
         assert events(log, "Tutorial_Skipped") == [], "the tutorial is skipped once"
