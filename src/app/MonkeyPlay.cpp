@@ -1,5 +1,5 @@
-#include "app/Monkey.h"
 #include "app/DrivenGame.h"
+#include "app/Monkey.h"
 #include "app/MonkeyMoves.h"
 #include "app/NodeQuery.h"
 #include "game/controller/GameController.h"
