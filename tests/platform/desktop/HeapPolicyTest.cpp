@@ -20,14 +20,14 @@ namespace
 #endif
 #endif
 
-/// What the allocator holds in mappings of their own, in bytes.
-std::size_t MappedBytes()
+/// What the allocator holds in mappings of their own, in bytes (unused where the sanitizers bring their own).
+[[maybe_unused]] std::size_t MappedBytes()
 {
     return mallinfo2().hblkhd;
 }
 
 /// A block the compiler cannot leave out, as it may a malloc and free whose block nothing reads.
-void* Held(std::size_t bytes)
+[[maybe_unused]] void* Held(std::size_t bytes)
 {
     static void* volatile held = nullptr;
     held = std::malloc(bytes);
