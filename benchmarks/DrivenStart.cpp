@@ -1,5 +1,8 @@
 #include "DrivenStart.h"
 
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <fstream>
 #include <variant>
@@ -39,6 +42,16 @@ double ResidentMiB(std::string_view field)
     for (std::string line; std::getline(status, line);)
         if (line.starts_with(field))
             return std::stod(line.substr(field.size())) / 1024;
+    return 0;
+}
+
+int RunDriven(int argc, char** argv)
+{
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SDL_Quit();
     return 0;
 }
 

@@ -27,6 +27,9 @@ std::filesystem::path FreshFolder(const std::string& name);
 /// The driven game's start on a fresh data folder in `folder`, offline, on the driver's fixed date.
 app::Startup StartupIn(const std::filesystem::path& folder, const std::string& screen = "1080x1920");
 
+/// Runs the benchmarks that the command line names, the sound silenced, and lets SDL go at the end.
+int RunDriven(int argc, char** argv);
+
 /// The resident memory of this process, in MiB: now, or with "VmHWM:" the most it has had.
 double ResidentMiB(std::string_view field = "VmRSS:");
 

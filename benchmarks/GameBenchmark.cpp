@@ -5,7 +5,6 @@
 #include "app/Driver.h"
 #include "engine/core/Engine.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -100,10 +99,5 @@ BENCHMARK(ManyDeals)->Unit(benchmark::kMillisecond)->Iterations(Deals);
 
 int main(int argc, char** argv)
 {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SDL_Quit();
-    return 0;
+    return bench::RunDriven(argc, argv);
 }

@@ -5,7 +5,6 @@
 
 #include "ScreenWalk.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -186,10 +185,5 @@ BENCHMARK(EveryScreen)->Unit(benchmark::kSecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SDL_Quit();
-    return 0;
+    return bench::RunDriven(argc, argv);
 }
