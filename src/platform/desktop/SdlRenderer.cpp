@@ -15,18 +15,26 @@ namespace
 class SdlTexture final : public engine::ITexture
 {
 public:
-    SdlTexture(SDL_Texture* texture, glm::ivec2 size) : _texture(texture), _size(size) {}
+    SdlTexture(SDL_Texture* texture, glm::ivec2 size, std::uint64_t id) : _texture(texture), _size(size), _id(id) {}
     ~SdlTexture() override { SDL_DestroyTexture(_texture); }
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
 
     [[nodiscard]] glm::ivec2 Size() const override { return _size; }
     [[nodiscard]] SDL_Texture* Get() const { return _texture; }
+    /// Tells this picture from any other of the renderer's, also from one made later at the same address.
+    [[nodiscard]] std::uint64_t Id() const { return _id; }
 
 private:
     SDL_Texture* _texture;
     glm::ivec2 _size;
+    std::uint64_t _id;
 };
+
+std::uint64_t IdOf(const engine::ITexture* texture)
+{
+    return texture ? static_cast<const SdlTexture*>(texture)->Id() : 0;
+}
 
 /// Four bytes a pixel in the order R, G, B, A; alpha-only pixels become white of that coverage.
 std::vector<std::uint8_t> RgbaPixels(const engine::Bitmap& bitmap, bool premultiplied)
@@ -94,13 +102,33 @@ SDL_FRect Destination(engine::PixelRect d, bool upright)
             static_cast<float>(pixels.h)};
 }
 
+/// The part of the output that SDL gives a logical size of this shape: all of it, or a letterboxed band.
+glm::ivec2 FittedSize(glm::ivec2 output, glm::ivec2 logical, float scale)
+{
+    const float wanted = static_cast<float>(logical.x) / static_cast<float>(logical.y);
+    const float real = static_cast<float>(output.x) / static_cast<float>(output.y);
+    if (std::abs(wanted - real) < 0.0001f)
+        return output;
+    if (wanted > real)
+        return {output.x, static_cast<int>(std::floor(static_cast<float>(logical.y) * scale))};
+    return {static_cast<int>(std::floor(static_cast<float>(logical.x) * scale)), output.y};
+}
+
+/// Screen pixels around a command's box: two output pixels, so that the rounding of its edges and of the
+/// clip to output pixels cannot reach past it.
+int Margin(float scale)
+{
+    return std::max(1, static_cast<int>(std::ceil(2 / std::max(scale, 0.01f))));
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, glm::ivec2 screenSize)
     : _renderer(renderer),
       _screenSize(screenSize),
       _software(IsSoftware(renderer)),
-      _blendMode(_software ? SDL_BLENDMODE_BLEND : PremultipliedBlend())
+      _blendMode(_software ? SDL_BLENDMODE_BLEND : PremultipliedBlend()),
+      _keepsPicture(SDL_RenderTargetSupported(renderer) == SDL_TRUE)
 {
     SDL_RenderSetLogicalSize(_renderer, screenSize.x, screenSize.y);
     _white = CreateTexture({1, 1, engine::Bitmap::Format::Rgba, {255, 255, 255, 255}});
@@ -109,6 +137,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, glm::ivec2 screenSize)
 SdlRenderer::~SdlRenderer()
 {
     _white.reset();
+    if (_target)
+        SDL_DestroyTexture(_target);
     SDL_DestroyRenderer(_renderer);
 }
 
@@ -123,20 +153,50 @@ std::shared_ptr<engine::ITexture> SdlRenderer::CreateTexture(const engine::Bitma
     SDL_UpdateTexture(texture, nullptr, pixels.data(), bitmap.width * 4);
     SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(_blendMode));
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(texture, glm::ivec2(bitmap.width, bitmap.height));
+    return std::make_shared<SdlTexture>(texture, glm::ivec2(bitmap.width, bitmap.height), ++_lastTextureId);
 }
 
 void SdlRenderer::BeginFrame(glm::vec4 clearColor)
 {
+    _clip.reset();
+    if (_keepsPicture)
+    {
+        SDL_RenderGetScale(_renderer, &_scale, nullptr);
+        _frame.Begin(clearColor, Margin(_scale));
+        return;
+    }
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255); // the bars beside a letterboxed screen
     SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawColor(_renderer, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), 255);
-    const SDL_FRect screen{0, 0, static_cast<float>(_screenSize.x), static_cast<float>(_screenSize.y)};
-    SDL_RenderFillRectF(_renderer, &screen);
+    Clear(clearColor);
 }
 
 void SdlRenderer::Draw(const engine::DrawCommand& command)
+{
+    if (_keepsPicture)
+        _frame.Add(command, IdOf(command.texture), _clip, CutChangesPixels(command));
+    else
+        DrawNow(command);
+}
+
+void SdlRenderer::SetClip(std::optional<engine::PixelRect> clip)
+{
+    _clip.reset();
+    if (clip)
+        _clip = ClipPixels(*clip);
+    if (!_keepsPicture)
+        SDL_RenderSetClipRect(_renderer, _clip ? &*_clip : nullptr);
+}
+
+void SdlRenderer::EndFrame()
+{
+    if (_keepsPicture)
+        DrawKept();
+    SDL_RenderPresent(_renderer);
+    ++_framesDrawn;
+}
+
+void SdlRenderer::DrawNow(const engine::DrawCommand& command)
 {
     if (!command.texture && command.rotationDegrees == 0)
     {
@@ -151,6 +211,21 @@ void SdlRenderer::Draw(const engine::DrawCommand& command)
     const auto destination = Destination(command.destination, command.rotationDegrees == 0);
     SDL_RenderCopyExF(_renderer, texture.Get(), whole ? nullptr : &source, &destination, command.rotationDegrees,
                       nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+/// Whether drawing only part of it, through a clip, could give other pixels than drawing it whole: the software
+/// renderer draws a cut picture that it must stretch, turn or mirror from a part of it rounded to whole pixels.
+bool SdlRenderer::CutChangesPixels(const engine::DrawCommand& command) const
+{
+    if (!_software || (!command.texture && command.rotationDegrees == 0))
+        return false;
+    if (command.rotationDegrees != 0 || command.destination.width < 0 || _scale != 1)
+        return true;
+    const bool whole = command.source.width <= 0 || command.source.height <= 0;
+    const auto source =
+        whole ? SDL_Rect{0, 0, command.texture->Size().x, command.texture->Size().y} : WholePixels(command.source);
+    const auto destination = WholePixels(command.destination);
+    return source.w != destination.w || source.h != destination.h;
 }
 
 void SdlRenderer::Tint(SDL_Texture* texture, glm::vec4 color) const
@@ -169,22 +244,78 @@ void SdlRenderer::Fill(engine::PixelRect rect, glm::vec4 color)
     SDL_RenderFillRectF(_renderer, &area);
 }
 
-void SdlRenderer::SetClip(std::optional<engine::PixelRect> clip)
+/// The screen in the clear colour, opaque, within the clip in force.
+void SdlRenderer::Clear(glm::vec4 clearColor)
 {
-    if (!clip)
-    {
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        return;
-    }
-    const SDL_Rect rect{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
-                        static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
-    SDL_RenderSetClipRect(_renderer, &rect);
+    Fill({0, 0, static_cast<float>(_screenSize.x), static_cast<float>(_screenSize.y)},
+         {clearColor.r, clearColor.g, clearColor.b, 1});
 }
 
-void SdlRenderer::EndFrame()
+/// Brings the kept picture up to this frame: only where it differs from the last, unless the picture is new.
+void SdlRenderer::DrawKept()
 {
-    SDL_RenderPresent(_renderer);
-    ++_framesDrawn;
+    const SDL_Rect screen{0, 0, _screenSize.x, _screenSize.y};
+    const bool fresh = PrepareTarget() || _redrawAll;
+    if (!_target)
+    {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        Replay(screen); // no texture to keep it in: drawn whole, as without targets
+        return;
+    }
+    const auto damage = fresh ? screen : _frame.Widened(_frame.DamageSince(_drawn, screen), screen);
+    _redrawAll = false;
+    SDL_SetRenderTarget(_renderer, _target);
+    SDL_RenderSetScale(_renderer, _scale, _scale);
+    if (!SDL_RectEmpty(&damage))
+        Replay(damage);
+    SDL_SetRenderTarget(_renderer, nullptr);
+    std::swap(_frame, _drawn);
+    Show();
+}
+
+/// A target at the output's pixels for the screen's part of it; made anew (true) when there was none or the
+/// output changed size.
+bool SdlRenderer::PrepareTarget()
+{
+    const auto size = FittedSize(OutputPixels(), _screenSize, _scale);
+    if (_target && size == _targetSize)
+        return false;
+    if (_target)
+        SDL_DestroyTexture(_target);
+    _target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    _targetSize = size;
+    if (_target)
+    {
+        SDL_SetTextureBlendMode(_target, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_target, SDL_ScaleModeNearest);
+    }
+    return true;
+}
+
+/// The damage in the clear colour, then every command that reaches into it, each within its clip and the damage.
+void SdlRenderer::Replay(const SDL_Rect& damage)
+{
+    SDL_RenderSetClipRect(_renderer, &damage);
+    Clear(_frame.ClearColor());
+    for (const auto& command : _frame.Commands())
+    {
+        auto clip = command.clip.value_or(damage);
+        if (SDL_HasIntersection(&command.bounds, &damage) && SDL_IntersectRect(&clip, &damage, &clip))
+        {
+            SDL_RenderSetClipRect(_renderer, &clip);
+            DrawNow(command.draw);
+        }
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+/// The kept picture, one of its pixels to one of the output's, between black bars when letterboxed.
+void SdlRenderer::Show()
+{
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    SDL_RenderCopy(_renderer, _target, nullptr, nullptr);
 }
 
 glm::ivec2 SdlRenderer::OutputPixels() const
@@ -196,12 +327,14 @@ glm::ivec2 SdlRenderer::OutputPixels() const
 
 engine::Bitmap SdlRenderer::ReadPixels() const
 {
-    const auto size = OutputPixels();
-    const int width = size.x;
-    const int height = size.y;
-    engine::Bitmap bitmap{width, height, engine::Bitmap::Format::Rgba,
-                          std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
-    SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, bitmap.pixels.data(), width * 4);
+    if (_target)
+        SDL_SetRenderTarget(_renderer, _target);
+    const auto size = _target ? _targetSize : OutputPixels();
+    engine::Bitmap bitmap{size.x, size.y, engine::Bitmap::Format::Rgba,
+                          std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
+    SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, bitmap.pixels.data(), size.x * 4);
+    if (_target)
+        SDL_SetRenderTarget(_renderer, nullptr);
     return bitmap;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/render/IRenderer.h"
+#include "platform/desktop/RecordedFrame.h"
 
+#include <cstdint>
 #include <memory>
 
 struct SDL_Renderer;
@@ -13,6 +15,10 @@ namespace platform::desktop
 /// Draws through an SDL renderer at the game's virtual screen size; SDL scales that to the output.
 /// Pictures are premultiplied: the hardware renderer blends them so, the software one (which cannot)
 /// gets them converted back to straight alpha.
+///
+/// Where the renderer can draw into a texture, the picture is kept in one at the output's own pixels, and
+/// a frame redraws only the part where its commands differ from the last frame's; the kept picture is then
+/// copied to the output. Without target textures every frame is drawn whole, straight to the output.
 class SdlRenderer final : public engine::IRenderer
 {
 public:
@@ -28,23 +34,46 @@ public:
     void SetClip(std::optional<engine::PixelRect> clip) override;
     void EndFrame() override;
 
-    /// What the last frame drew, at the output's own size, premultiplied.
+    /// The kept picture is gone (the renderer lost its targets): the next frame draws everything.
+    void RedrawAll() { _redrawAll = true; }
+
+    /// What the last frame drew, at the output's own pixels (the screen's part of it when letterboxed),
+    /// premultiplied.
     [[nodiscard]] engine::Bitmap ReadPixels() const;
     /// The output's own size in pixels, which SDL scales the screen to.
     [[nodiscard]] glm::ivec2 OutputPixels() const;
     [[nodiscard]] bool Software() const { return _software; }
+    [[nodiscard]] bool KeepsPicture() const { return _keepsPicture; }
     [[nodiscard]] int FramesDrawn() const { return _framesDrawn; }
 
 private:
+    void DrawNow(const engine::DrawCommand& command);
+    [[nodiscard]] bool CutChangesPixels(const engine::DrawCommand& command) const;
     void Fill(engine::PixelRect rect, glm::vec4 color);
     void Tint(SDL_Texture* texture, glm::vec4 color) const;
+    void Clear(glm::vec4 clearColor);
+
+    void DrawKept();
+    bool PrepareTarget();
+    void Replay(const SDL_Rect& damage);
+    void Show();
 
     SDL_Renderer* _renderer;
     glm::ivec2 _screenSize;
     bool _software;
     int _blendMode;
     std::shared_ptr<engine::ITexture> _white; // turned filled rectangles are drawn with it
+    std::uint64_t _lastTextureId = 0;
     int _framesDrawn = 0;
+
+    bool _keepsPicture;
+    SDL_Texture* _target = nullptr; // the kept picture
+    glm::ivec2 _targetSize{};
+    float _scale = 1; // output pixels per screen pixel, as the frame began
+    bool _redrawAll = true;
+    RecordedFrame _frame;
+    RecordedFrame _drawn; // what the kept picture shows
+    std::optional<SDL_Rect> _clip;
 };
 
 } // namespace platform::desktop

@@ -82,6 +82,11 @@ void SdlWindow::Handle(const SDL_Event& event, engine::PlatformEvents& events)
     {
     case SDL_QUIT: events.quit = true; break;
     case SDL_WINDOWEVENT: HandleWindow(event, events); break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        _renderer->RedrawAll(); // the kept picture went with them
+        events.redraw = true;
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: HandleKey(event, events); break;
     case SDL_TEXTINPUT: events.input.typedText += event.text.text; break;

@@ -3,6 +3,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace platform::desktop
 {
 namespace
@@ -11,18 +17,20 @@ namespace
 /// The software renderer drawing into a small picture in memory, as the driver's screen does.
 class SdlRendererTest : public testing::Test
 {
+public:
+    ~SdlRendererTest() override { SDL_FreeSurface(surface); }
+
 protected:
     SdlRendererTest()
         : surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)),
           renderer(SDL_CreateSoftwareRenderer(surface), {8, 8})
     {
     }
-    ~SdlRendererTest() override { SDL_FreeSurface(surface); }
 
     [[nodiscard]] glm::ivec4 PixelAt(int x, int y) const
     {
         const auto bitmap = renderer.ReadPixels();
-        const auto* p = &bitmap.pixels[static_cast<std::size_t>((y * bitmap.width + x) * 4)];
+        const auto* p = &bitmap.pixels[static_cast<std::size_t>(y * bitmap.width + x) * 4];
         return {p[0], p[1], p[2], p[3]};
     }
 
@@ -76,6 +84,167 @@ TEST_F(SdlRendererTest, ClipKeepsDrawingInsideItsRectangle)
     renderer.EndFrame();
     ExpectNear(PixelAt(1, 4), {255, 255, 255, 255});
     ExpectNear(PixelAt(5, 4), {0, 0, 0, 255});
+}
+
+/// A frame of the kinds of drawing the game does, described apart from any renderer so that two can draw it.
+struct Item
+{
+    int picture = -1; // one of `Pictures()`, or none: a filled rectangle
+    engine::PixelRect destination;
+    float rotation = 0;
+    glm::vec4 color{1, 1, 1, 1};
+    std::optional<engine::PixelRect> clip;
+};
+
+struct Scene
+{
+    glm::vec4 clear{0.1f, 0.4f, 0.2f, 1};
+    std::vector<Item> items;
+};
+
+std::vector<engine::Bitmap> Pictures()
+{
+    using Format = engine::Bitmap::Format;
+    return {{2, 2, Format::Rgba, {255, 0, 0, 255, 0, 0, 128, 128, 0, 200, 0, 200, 255, 255, 255, 255}},
+            {3, 1, Format::Alpha, {0, 255, 128}}};
+}
+
+/// A software renderer over a picture in memory, as the driver's screen is, with the pictures made in it.
+class Screen
+{
+public:
+    explicit Screen(glm::ivec2 output = {32, 32}, glm::ivec2 screen = {32, 32})
+        : _surface(SDL_CreateRGBSurfaceWithFormat(0, output.x, output.y, 32, SDL_PIXELFORMAT_ARGB8888)),
+          _renderer(SDL_CreateSoftwareRenderer(_surface), screen)
+    {
+        for (const auto& picture : Pictures())
+            _textures.push_back(_renderer.CreateTexture(picture));
+    }
+    ~Screen() { SDL_FreeSurface(_surface); }
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    void Draw(const Scene& scene)
+    {
+        _renderer.BeginFrame(scene.clear);
+        for (const auto& item : scene.items)
+        {
+            _renderer.SetClip(item.clip);
+            const auto* texture = item.picture < 0 ? nullptr : _textures[static_cast<std::size_t>(item.picture)].get();
+            _renderer.Draw({texture, {}, item.destination, item.rotation, item.color});
+        }
+        _renderer.SetClip(std::nullopt);
+        _renderer.EndFrame();
+    }
+
+    /// What the output shows, as the driver's screenshot takes it.
+    [[nodiscard]] std::vector<std::uint32_t> Shown() const
+    {
+        const auto* pixels = static_cast<const std::uint32_t*>(_surface->pixels);
+        return {pixels, pixels + static_cast<std::ptrdiff_t>(_surface->w) * _surface->h};
+    }
+
+    SdlRenderer& Renderer() { return _renderer; }
+    std::vector<std::shared_ptr<engine::ITexture>>& Textures() { return _textures; }
+
+private:
+    SDL_Surface* _surface;
+    SdlRenderer _renderer;
+    std::vector<std::shared_ptr<engine::ITexture>> _textures;
+};
+
+Scene Table()
+{
+    return {{0.1f, 0.4f, 0.2f, 1},
+            {
+                {.picture = 0, .destination = {2, 2, 14, 12}},                       // stretched, top left
+                {.picture = 0, .destination = {19, 12, 2, 2}},                       // at its own size
+                {.destination = {6, 6, 5, 7}, .color = {1, 1, 0, 0.5f}},             // a translucent fill
+                {.picture = 1, .destination = {14, 4, 9, 3}, .color = {0, 0, 1, 1}}, // text
+                {.picture = 0, .destination = {10, 18, 8, 6}, .rotation = 30},       // a turned picture
+                {.destination = {20, 14, 6, 6}, .color = {1, 1, 1, 0.7f}},           // a fill, to be moved
+                {.destination = {3, 22, 20, 12}, .color = {0, 1, 1, 1}, .clip = {{4, 24, 12, 6}}}, // scrolled
+                {.picture = 1, .destination = {0, 28, 32, 2}},                                     // a line under it
+            }};
+}
+
+void ExpectSamePictures(const std::vector<std::uint32_t>& actual, const std::vector<std::uint32_t>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        if (actual[i] != expected[i] && differing++ == 0)
+            ADD_FAILURE() << "first difference at pixel " << i % 32 << "," << i / 32 << ": " << std::hex << actual[i]
+                          << " instead of " << expected[i];
+    EXPECT_EQ(differing, 0) << "pixels that differ from the full drawing";
+}
+
+/// After any change, the kept picture with its damage redrawn must be the picture drawn whole.
+TEST(SdlRendererDamageTest, RedrawingOnlyTheChangeGivesTheWholeDrawing)
+{
+    const std::vector<std::pair<const char*, void (*)(Scene&)>> changes{
+        {"nothing", [](Scene&) {}},
+        {"a fill moves", [](Scene& s) { s.items[5].destination.x -= 3.5f; }},
+        {"a fill fades", [](Scene& s) { s.items[2].color.a = 0.25f; }},
+        {"a picture turns", [](Scene& s) { s.items[4].rotation = 75; }},
+        {"a picture mirrors", [](Scene& s) { s.items[4].destination.width = -8; }},
+        {"the scroll view scrolls", [](Scene& s) { s.items[6].destination.y -= 4; }},
+        {"the scroll view's clip moves", [](Scene& s) { s.items[6].clip->x += 5; }},
+        {"text changes colour",
+         [](Scene& s) {
+             s.items[3].color = {1, 0, 0, 1};
+         }},
+        {"the first command goes", [](Scene& s) { s.items.erase(s.items.begin()); }},
+        {"a command is added",
+         [](Scene& s) {
+             s.items.push_back({.destination = {0, 0, 3, 3}});
+         }},
+        {"the clear colour changes",
+         [](Scene& s) {
+             s.clear = {0.5f, 0.1f, 0.1f, 1};
+         }},
+    };
+    for (const auto& [what, change] : changes)
+    {
+        SCOPED_TRACE(what);
+        auto next = Table();
+        change(next);
+        Screen kept;
+        kept.Draw(Table());
+        kept.Draw(next);
+        Screen whole;
+        whole.Draw(next);
+        ExpectSamePictures(kept.Shown(), whole.Shown());
+    }
+}
+
+TEST(SdlRendererDamageTest, APictureMadeWhereAFreedOneWasIsDrawn)
+{
+    Screen kept;
+    auto scene = Table();
+    kept.Draw(scene);
+    // The same size of allocation, freed just before, usually comes back at the same address.
+    kept.Textures()[0].reset();
+    kept.Textures()[0] = kept.Renderer().CreateTexture({1, 1, engine::Bitmap::Format::Rgba, {0, 0, 255, 255}});
+    kept.Draw(scene);
+    Screen whole;
+    whole.Textures()[0] = whole.Renderer().CreateTexture({1, 1, engine::Bitmap::Format::Rgba, {0, 0, 255, 255}});
+    whole.Draw(scene);
+    ExpectSamePictures(kept.Shown(), whole.Shown());
+}
+
+TEST(SdlRendererDamageTest, ALetterboxedOutputShowsTheScreenBetweenBlackBars)
+{
+    Screen kept({40, 32}, {32, 32});
+    kept.Draw(Table());
+    auto next = Table();
+    next.items[5].destination.y += 2;
+    kept.Draw(next);
+    const auto shown = kept.Shown();
+    EXPECT_EQ(shown[0] & 0xffffffu, 0u) << "the bar on the left";
+    EXPECT_EQ(shown[39] & 0xffffffu, 0u) << "the bar on the right";
+    EXPECT_EQ(kept.Renderer().ReadPixels().width, 32) << "the screen's part, without the bars";
+    EXPECT_NE(shown[4 + 10 * 40] & 0xffffffu, 0u) << "the screen, from the fourth column on";
 }
 
 } // namespace
