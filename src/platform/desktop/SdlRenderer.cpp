@@ -313,8 +313,11 @@ void SdlRenderer::Replay(const SDL_Rect& damage)
 /// The kept picture, one of its pixels to one of the output's, between black bars when letterboxed.
 void SdlRenderer::Show()
 {
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    if (_targetSize != OutputPixels())
+    {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
     SDL_RenderCopy(_renderer, _target, nullptr, nullptr);
 }
 
