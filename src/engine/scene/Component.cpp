@@ -58,6 +58,8 @@ void Component::NodeActivated()
     if (_enabled && !_running && !_destroying && _node->ActiveInHierarchy())
     {
         _running = true;
+        if (!_started)
+            _node->World()._startsPending = true;
         OnEnable();
     }
 }

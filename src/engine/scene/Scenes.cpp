@@ -116,7 +116,9 @@ Node* Scenes::Instantiate(const std::string& path, Node& parent)
 
 void Scenes::RunFirstFrameCalls()
 {
-    ForEachRunning([](Component& component) { component.RunStart(); });
+    // Only a component switched on since the last pass has a first frame to call.
+    if (std::exchange(_startsPending, false))
+        ForEachRunning([](Component& component) { component.RunStart(); });
     FlushDestroyed();
 }
 
@@ -147,7 +149,9 @@ void Scenes::Layout(glm::vec2 screenSize)
     if (screenSize != _screenSize)
         MarkVisualChange();
     _screenSize = screenSize;
-    FitCanvases();
+    // Which canvases are roots changes only with what shows, and every such change moves the visual version.
+    if (_visualVersion != _fittedVersion)
+        FitCanvases();
 }
 
 void Scenes::FitCanvases()
@@ -155,6 +159,7 @@ void Scenes::FitCanvases()
     for (auto* canvas : DrawingCanvases())
         if (canvas->IsRoot())
             FitToScreen(canvas->GetNode(), _screenSize);
+    _fittedVersion = _visualVersion;
 }
 
 void Scenes::FlushDestroyed()

@@ -108,6 +108,8 @@ private:
     std::vector<Handle<Component>> _doomedComponents;
     glm::vec2 _screenSize{};
     std::uint64_t _visualVersion = 1;
+    std::uint64_t _fittedVersion = 0;
+    bool _startsPending = false; // a component has been switched on and not yet started
     bool _clearing = false;
 };
 
