@@ -82,6 +82,8 @@ Json Driver::Execute(std::string_view line)
     const auto start = std::chrono::steady_clock::now();
     const auto [command, rest] = SplitWord(line);
     auto answer = GetEngine().Running() ? Dispatch(command, rest) : Failure("the game has quit");
+    if (GetEngine().Running())
+        GetEngine().Files().Flush(); // a script that reads the data folder next finds what the command wrote
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     Json ordered{{"ok", answer["ok"]}, {"ms", std::round(took.count() * 100) / 100}};
     for (auto& [key, value] : answer.items())

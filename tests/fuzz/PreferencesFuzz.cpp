@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ReadAsEveryKind(store, clock, key);
         store.SetInt("written number", 7);
         store.SetString("written text", "\"quoted\"\n");
-        store.Flush();
+        store.Flush(files);
     }
     const platform::desktop::JsonPreferences again(files, log);
     if (again.GetInt("written number") != 7 || again.GetString("written text") != "\"quoted\"\n")

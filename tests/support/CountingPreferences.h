@@ -38,7 +38,7 @@ public:
         _values[std::string(key)] = std::string(value);
         ++writes;
     }
-    void Flush() override {}
+    void Flush(engine::IFiles& /*files*/) override {}
 
     int writes = 0;
 

@@ -87,9 +87,10 @@ void MemoryPreferences::Set(std::string_view key, std::variant<int, std::string>
     _dirty = true;
 }
 
-void MemoryPreferences::Flush()
+void MemoryPreferences::Flush(engine::IFiles& files)
 {
     ++flushes;
+    flushedTo = &files;
     dirtyFlushes += std::exchange(_dirty, false) ? 1 : 0;
     if (onFlush)
         onFlush();

@@ -67,11 +67,12 @@ public:
     [[nodiscard]] std::optional<std::string> GetString(std::string_view key) const override;
     void SetInt(std::string_view key, int value) override { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) override { Set(key, std::string(value)); }
-    void Flush() override;
+    void Flush(engine::IFiles& files) override;
 
     std::map<std::string, std::variant<int, std::string>, std::less<>> values;
     int flushes = 0;
-    int dirtyFlushes = 0; // flushes that had something to write
+    engine::IFiles* flushedTo = nullptr; // the files of the last flush
+    int dirtyFlushes = 0;                // flushes that had something to write
     std::function<void()> onFlush;
 
 private:

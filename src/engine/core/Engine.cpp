@@ -42,7 +42,7 @@ Engine::Engine(EngineServices services, Log& log, const std::filesystem::path& a
     _application.PauseChanged
         .Subscribe([this](bool paused) {
             if (paused)
-                _files.Flush();
+                FinishWrites();
         })
         .Detach();
 }
@@ -69,7 +69,7 @@ bool Engine::Frame()
     _scenes.Layout(_services.screen.Size());
     _services.notifications.Update(_services.clock.UtcNow());
     const bool drew = _drawing && DrawChanges();
-    _services.preferences.Flush();
+    _services.preferences.Flush(_files);
     if (_application.QuitRequested())
         Shutdown();
     return drew;
@@ -112,13 +112,18 @@ void Engine::Shutdown()
     _shutDown = true;
     _application.SetFocused(false);
     _application.SetPaused(true);
-    _services.preferences.Flush();
-    _files.Flush();
+    FinishWrites();
     _tasks.Shutdown();
     // A tween's callback may hold a share of something above the engine, such as a hold of the input lock,
     // which must let go while its owner is still there.
     _tweens.Clear();
     _scenes.Clear();
+}
+
+void Engine::FinishWrites()
+{
+    _services.preferences.Flush(_files);
+    _files.Flush();
 }
 
 bool Engine::Busy() const

@@ -77,6 +77,8 @@ public:
 private:
     void ReadPlatform();
     void AdvanceTime();
+    /// Hands the preferences' changes to the files and waits until every queued write is on the disk.
+    void FinishWrites();
 
     EngineServices _services;
     Log& _log;

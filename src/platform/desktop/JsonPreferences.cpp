@@ -86,13 +86,13 @@ void JsonPreferences::SetString(std::string_view key, std::string_view value)
     _dirty = true;
 }
 
-void JsonPreferences::Flush()
+void JsonPreferences::Flush(engine::IFiles& files)
 {
     if (!_dirty)
         return;
     _dirty = false;
     const auto text = _values.dump(1, '\t');
-    _files.Write(FileName, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    files.Write(FileName, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 } // namespace platform::desktop

@@ -16,6 +16,7 @@ class JsonPreferences final : public engine::IPreferences
 public:
     static constexpr const char* FileName = "preferences.json";
 
+    /// Reads the file from `files`; what changes is written through the files that `Flush` is given.
     JsonPreferences(engine::IFiles& files, engine::Log& log);
 
     [[nodiscard]] bool HasKey(std::string_view key) const override;
@@ -23,7 +24,7 @@ public:
     [[nodiscard]] std::optional<std::string> GetString(std::string_view key) const override;
     void SetInt(std::string_view key, int value) override;
     void SetString(std::string_view key, std::string_view value) override;
-    void Flush() override;
+    void Flush(engine::IFiles& files) override;
 
 private:
     void Load();

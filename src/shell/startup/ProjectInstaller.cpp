@@ -13,8 +13,29 @@
 #include "shell/startup/InitializeScene.h"
 #include "shell/table/GameTable.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace shell
 {
+
+namespace
+{
+
+/// The pictures decoded on the workers while the splash shows. The windows and the customization are built the
+/// first time they open, and decoding their pictures then would hold up that frame; the table and the calendar
+/// are built in the splash's last loading frame, which would otherwise decode theirs one after the other.
+bool DecodedBehindTheSplash(std::string_view name)
+{
+    constexpr std::array<std::string_view, 8> folders{"UI/",    "Icons/", "Gift/",     "Particles/",
+                                                      "Piles/", "Stock/", "Calendar/", "Trophies/"};
+    constexpr std::array<std::string_view, 3> cardDressing{"Cards/Highlight", "Cards/DropShadow", "Cards/FaceShadow"};
+    return std::ranges::any_of(folders, [name](std::string_view folder) { return name.starts_with(folder); }) ||
+           std::ranges::find(cardDressing, name) != cardDressing.end();
+}
+
+} // namespace
 
 ProjectInstaller::ProjectInstaller(engine::Engine& engine, bridge::Logger::Console console)
     : _engine(engine),
@@ -93,8 +114,7 @@ StartupLoads ProjectInstaller::Loads()
     return loads;
 }
 
-/// The windows and the customization are built the first time they open, and decoding their pictures then
-/// would hold up that frame; so they are decoded on the workers while the splash shows.
+/// The customization's state, then the pictures that the screens would otherwise decode on the main thread.
 engine::Task<> ProjectInstaller::LoadCustomization()
 {
     auto& manager = _customization.Manager();
@@ -102,8 +122,7 @@ engine::Task<> ProjectInstaller::LoadCustomization()
     auto& pictures = _engine.GetPictures();
     auto names = manager.PreviewPictures();
     for (auto& name : pictures.Names())
-        if (name.starts_with("UI/") || name.starts_with("Icons/") || name.starts_with("Gift/") ||
-            name.starts_with("Particles/"))
+        if (DecodedBehindTheSplash(name))
             names.push_back(std::move(name));
     co_await pictures.Preload(_engine.GetTasks(), std::move(names));
 }

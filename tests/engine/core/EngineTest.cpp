@@ -31,6 +31,23 @@ private:
     Steps& _steps;
 };
 
+/// Keeps a preference when the game goes to the background, as the game's saving components do.
+class SavesOnPause final : public Component
+{
+public:
+    SavesOnPause(Node& node, IPreferences& preferences) : Component(node), _preferences(preferences) {}
+
+protected:
+    void OnPause(bool paused) override
+    {
+        if (paused)
+            _preferences.SetInt("paused", 1);
+    }
+
+private:
+    IPreferences& _preferences;
+};
+
 Task<> NoteAfterNextFrame(Tasks* tasks, Steps* steps)
 {
     co_await tasks->NextFrame();
@@ -118,7 +135,8 @@ TEST_F(EngineTest, QuittingLosesTheFocusPausesSavesAndThenTearsDown)
     fakes.events.queue.push_back({.quit = true});
     Frame();
     EXPECT_FALSE(engine.Running());
-    EXPECT_EQ(steps, (Steps{"events", "focus lost", "pause", "flush", "destroy"}));
+    // The preferences are flushed by the pause and again by the quit itself, for a game already paused.
+    EXPECT_EQ(steps, (Steps{"events", "focus lost", "pause", "flush", "flush", "destroy"}));
     steps.clear();
     Frame();
     engine.Shutdown();
@@ -143,6 +161,24 @@ TEST_F(EngineTest, TheGameCanAskToQuit)
     Frame();
     EXPECT_FALSE(engine.Running());
     EXPECT_EQ(std::ranges::count(steps, "destroy"), 1);
+}
+
+TEST_F(EngineTest, PreferencesAreWrittenBehindTheFrameAndAreOnTheDiskWhenThePauseIsHandled)
+{
+    // The preferences write through the files they are handed, when something changed.
+    fakes.preferences.onFlush = [this, written = 0]() mutable {
+        if (fakes.preferences.dirtyFlushes == written)
+            return;
+        written = fakes.preferences.dirtyFlushes;
+        fakes.preferences.flushedTo->Write("preferences", std::vector<std::uint8_t>{1});
+    };
+    engine.GetScenes().Find("Main")->Root().AddChild("saver").AddComponent<SavesOnPause>(fakes.preferences);
+    Frame();
+    EXPECT_EQ(fakes.preferences.flushedTo, static_cast<IFiles*>(&engine.Files())); // not the disk itself
+    fakes.events.queue.push_back({.paused = true});
+    Frame();
+    EXPECT_FALSE(engine.Files().Pending());
+    EXPECT_TRUE(fakes.files.files.contains("preferences")); // a paused app may be killed unseen
 }
 
 TEST_F(EngineTest, FocusAndPauseReachTheComponentsOnceEach)

@@ -1,6 +1,7 @@
 #include "platform/desktop/JsonPreferences.h"
 
 #include "platform/desktop/DiskFiles.h"
+#include "support/FakeServices.h"
 #include "support/RecordingLogSink.h"
 #include "support/TempFolder.h"
 
@@ -36,7 +37,7 @@ TEST_F(JsonPreferencesTest, KeepsIntegersAndTextsAcrossRuns)
         preferences.SetInt("hint-booster-count", 7);
         preferences.SetString("daily-push", "638790000000000000");
         EXPECT_EQ(preferences.GetInt("hint-booster-count"), 7);
-        preferences.Flush();
+        preferences.Flush(files);
     }
     JsonPreferences again(files, log);
     EXPECT_EQ(again.GetInt("hint-booster-count"), 7);
@@ -46,13 +47,19 @@ TEST_F(JsonPreferencesTest, KeepsIntegersAndTextsAcrossRuns)
     EXPECT_TRUE(sink.lines.empty());
 }
 
-TEST_F(JsonPreferencesTest, NothingIsWrittenUntilFlush)
+TEST_F(JsonPreferencesTest, NothingIsWrittenUntilFlushAndThenOnlyThroughTheFilesItIsGiven)
 {
     JsonPreferences preferences(files, log);
     preferences.SetInt("a", 1);
+    support::MemoryFiles writer; // stands for the engine's files, which write behind the frame
     EXPECT_FALSE(files.Exists(JsonPreferences::FileName));
-    preferences.Flush();
-    EXPECT_TRUE(files.Exists(JsonPreferences::FileName));
+    preferences.Flush(writer);
+    EXPECT_FALSE(files.Exists(JsonPreferences::FileName));
+    const auto written = writer.Read(JsonPreferences::FileName).value_or(std::vector<std::uint8_t>{});
+    EXPECT_EQ(nlohmann::json::parse(written, nullptr, false), nlohmann::json({{"a", 1}}));
+    writer.files.clear();
+    preferences.Flush(writer);
+    EXPECT_FALSE(writer.Exists(JsonPreferences::FileName)); // nothing changed, nothing written again
 }
 
 TEST_F(JsonPreferencesTest, ADamagedFileIsMovedAsideNotOverwritten)
@@ -63,7 +70,7 @@ TEST_F(JsonPreferencesTest, ADamagedFileIsMovedAsideNotOverwritten)
         JsonPreferences preferences(files, log);
         EXPECT_FALSE(preferences.HasKey("a")) << damaged;
         preferences.SetInt("b", 2);
-        preferences.Flush();
+        preferences.Flush(files);
         EXPECT_EQ(ReadFile(std::string(JsonPreferences::FileName) + ".damaged"), damaged);
     }
     EXPECT_EQ(sink.Count(engine::LogLevel::Warning), 5);
