@@ -44,6 +44,17 @@ def stage_events(events):
             for e in events if e["name"].startswith("Tutorial_Step_")]
 
 
+def assert_highlight_frames_column(pictures, column, top_card):
+    """The one lit highlight hangs from the column's head, just above it, down past its top card."""
+    lit = [p["rect"] for p in pictures if p["name"] == "Piles/Highlight" and p["visible"]]
+    head = next(p["rect"] for p in pictures if p["name"] == column)
+    card = next(p["rect"] for p in pictures if p["name"] == "face" and (p["picture"] or "").endswith(top_card))
+    assert len(lit) == 1, lit
+    top, bottom = lit[0][1], lit[0][1] + lit[0][3]
+    assert head[1] - 20 < top < head[1], (lit, head)
+    assert card[1] + card[3] < bottom < card[1] + card[3] + 20, (lit, card)
+
+
 def main():
     program = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
@@ -58,6 +69,9 @@ def main():
                 commands += [move, "settle"]
             commands.append("state")
             marks[stage] = len(commands) - 1
+            if stage == 4:
+                commands.append("nodes")  # the run's column lit for the next step
+                marks["lit"] = len(commands) - 1
         commands += [
             # at stage 7 the cards take no touch
             "drag 4h f0", "settle", "state",
@@ -73,6 +87,7 @@ def main():
 
         assert answers[marks[2]]["piles"]["f0"] == ["1h", "2h", "3h"], answers[marks[2]]["piles"]
         assert answers[marks[4]]["piles"]["c1"] == ["13h", "12c", "11h", "10c"], answers[marks[4]]["piles"]
+        assert_highlight_frames_column(answers[marks["lit"]]["pictures"], "c1", "Clubs.10")
         final = answers[marks[6]]["piles"]
         assert final["c0"] == ["13c", "12h", "11c", "10h", "9c"], final
         columns = [final[f"c{i}"] for i in range(7)]

@@ -70,8 +70,13 @@ void GameInputController::Update(const engine::FrameTime&)
     const auto touch = _input.Primary();
     if (!touch || touch->phase == engine::TouchPhase::Ended || touch->phase == engine::TouchPhase::Canceled)
     {
+        // The lift may come in the same frame as the last move; the run follows it before its drop is read.
         if (touch && _touchData.active)
+        {
             _touchData.screenPosition = touch->position;
+            if (_touchData.isCardsDrag)
+                Drag();
+        }
         if (_touchData.active)
             Release();
         return ClearTouch();

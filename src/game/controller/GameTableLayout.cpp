@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "game/model/CardStack.h"
 
 namespace game
 {
@@ -53,6 +54,14 @@ void AddDropArea(engine::Node& column)
     area.AddComponent<engine::Image>().SetColor({1, 1, 1, 0});
 }
 
+/// A column's highlight hangs from the head of the column, so that as it lengthens with the fan it grows
+/// downwards over the cards and keeps its margin above the head.
+void HangHighlight(engine::Image& highlight)
+{
+    const float margin = (CardStack::HIGHLIGHT_HEIGHT - GameTableLayout::CardSize.y) / 2;
+    highlight.GetNode().Rect().SetAnchors({0.5F, 1}, {0.5F, 1}).SetPivot({0.5F, 1}).SetAnchoredPosition({0, margin});
+}
+
 engine::Node& Layer(engine::Node& parent, const std::string& name)
 {
     auto& node = parent.AddChild(name);
@@ -85,6 +94,8 @@ GameTableNodes GameTableLayout::Build(engine::Node& parent, const Pictures& pict
                                   "Piles/Empty", pictures, nodes.highlights[i]);
     for (auto* column : nodes.columns)
         AddDropArea(*column);
+    for (int i = 0; i < 7; ++i)
+        HangHighlight(*nodes.highlights[i]);
     nodes.cards = &Layer(table, "cards");
     nodes.frontContainer = &Layer(table, "front");
     nodes.frontContainerVfx = &Layer(table, "frontVfx");

@@ -24,6 +24,8 @@ using foundation::ThemeBuilders;
 
 constexpr float PanelHeight = 980;
 constexpr float PictureRow = -160;
+/// The descriptions take the panel's whole inner width, so that their short sentences end on a full line.
+constexpr float DescriptionWidth = 848;
 
 /// One page: a picture of what it tells above its title and description.
 engine::CanvasGroup& Page(ThemeBuilders& theme, engine::Node& content, const engine::Localization& texts, int page,
@@ -37,8 +39,8 @@ engine::CanvasGroup& Page(ThemeBuilders& theme, engine::Node& content, const eng
     auto key = [page](const char* part) { return fmt::format("ui.calendar_tutorial.page_{}.{}", page, part); };
     theme.Label(ThemeBuilders::Place(node, "title", {0.5F, 1}, {760, 70}, {0, -340}), styles.heading,
                 theme.Palette().ink, texts.Get(key("title")));
-    auto& text = theme.Label(ThemeBuilders::Place(node, "description", {0.5F, 1}, {760, 200}, {0, -480}), styles.body,
-                             theme.Palette().muted, texts.Get(key("description")));
+    auto& text = theme.Label(ThemeBuilders::Place(node, "description", {0.5F, 1}, {DescriptionWidth, 200}, {0, -480}),
+                             styles.body, theme.Palette().muted, texts.Get(key("description")));
     text.SetWrap(true);
     text.SetLineSpacing(theme.Styles().bodyLineHeight);
     return group;

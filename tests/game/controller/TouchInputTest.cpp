@@ -40,6 +40,16 @@ TEST_F(TouchInput, ADragDropsTheRunOnThePileBeneath)
     EXPECT_EQ(Game().cardsMisclicks, 0);
 }
 
+TEST_F(TouchInput, ALiftThatComesWithTheLastMoveDropsWhereTheFingerIs)
+{
+    Touch(engine::TouchPhase::Began, At("1d"));
+    Touch(engine::TouchPhase::Moved, At("1d") + glm::vec2(0, 300));
+    Touch(engine::TouchPhase::Ended, AtPile("f0"));
+    Run(0.5);
+    EXPECT_EQ(CardOf("1d").ActiveContainer(), &PileNamed("f0"));
+    EXPECT_EQ(Game().cardsMisclicks, 0);
+}
+
 TEST_F(TouchInput, ADropOnNoPileSlidesBackAndCountsAMisclick)
 {
     const auto start = At("9s");
