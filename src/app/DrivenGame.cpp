@@ -9,9 +9,12 @@
 #include "shell/windows/ViewsManager.h"
 #include "shell/windows/WindowsManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace app
 {
@@ -127,6 +130,23 @@ bool DrivenGame::AtRest() const
     return _shell->StartupFinished() && _shell->Input().Unlocked() && !_engine->Busy() &&
            _engine->GetTweens().Count() == 0 && _engine->GetTasks().Waiting() == 0 &&
            _engine->Services().http.Pending() == 0;
+}
+
+std::string DrivenGame::Unrest() const
+{
+    std::vector<std::string> causes;
+    auto add = [&](bool holds, std::string what) {
+        if (holds)
+            causes.push_back(std::move(what));
+    };
+    add(!_shell->StartupFinished(), "start-up not over");
+    add(!_shell->Input().Unlocked(), "input locked");
+    add(_engine->GetTasks().JobsOut() > 0, fmt::format("{} worker jobs out", _engine->GetTasks().JobsOut()));
+    add(_engine->Services().http.Pending() > 0, fmt::format("{} HTTP requests", _engine->Services().http.Pending()));
+    add(_engine->Files().Pending(), "file writes pending");
+    add(_engine->GetTweens().Count() > 0, fmt::format("{} tweens", _engine->GetTweens().Count()));
+    add(_engine->GetTasks().Waiting() > 0, fmt::format("{} tasks waiting", _engine->GetTasks().Waiting()));
+    return fmt::format("{}", fmt::join(causes, ", "));
 }
 
 void DrivenGame::Tap(glm::vec2 point)

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace shell
 {
@@ -48,6 +49,8 @@ public:
     bool Settle(double limit);
     /// Start-up is over, touch is accepted and nothing moves or is pending (endless decoration and polls aside).
     [[nodiscard]] bool AtRest() const;
+    /// What keeps the game from rest, in a few words; empty when it is at rest.
+    [[nodiscard]] std::string Unrest() const;
 
     /// A press and its release a frame later.
     void Tap(glm::vec2 point);

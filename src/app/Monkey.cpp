@@ -122,8 +122,9 @@ std::optional<std::string> Monkey::AfterEvent()
     }
     if (Game().Settle(RestLimit))
         return std::nullopt;
-    return fmt::format("no rest after {} s of frame time{}", RestLimit,
-                       Game().Shell().Input().Unlocked() ? "" : ", input locked");
+    const auto unrest = Game().Unrest();
+    return fmt::format("no rest after {} s of frame time: {}", RestLimit,
+                       unrest.empty() ? "the picture changes every frame" : unrest);
 }
 
 std::optional<std::string> Monkey::Check()
