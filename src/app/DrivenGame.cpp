@@ -144,7 +144,8 @@ std::string DrivenGame::Unrest() const
     add(_engine->GetTasks().JobsOut() > 0, fmt::format("{} worker jobs out", _engine->GetTasks().JobsOut()));
     add(_engine->Services().http.Pending() > 0, fmt::format("{} HTTP requests", _engine->Services().http.Pending()));
     add(_engine->Files().Pending(), "file writes pending");
-    add(_engine->GetTweens().Count() > 0, fmt::format("{} tweens", _engine->GetTweens().Count()));
+    add(_engine->GetTweens().Count() > 0 && _engine->Time().delta <= 0, "the frame time stands still");
+    add(_engine->GetTweens().Count() > 0, fmt::format("tweens {}", fmt::join(_engine->GetTweens().Describe(), ", ")));
     add(_engine->GetTasks().Waiting() > 0, fmt::format("{} tasks waiting", _engine->GetTasks().Waiting()));
     return fmt::format("{}", fmt::join(causes, ", "));
 }

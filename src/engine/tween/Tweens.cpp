@@ -2,6 +2,8 @@
 
 #include "engine/core/ExtractIf.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace engine
@@ -44,6 +46,17 @@ std::size_t Tweens::Count(bool endless) const
 {
     return static_cast<std::size_t>(std::ranges::count_if(
         _active, [&](const auto& tween) { return Running(*tween) && (endless || !tween->Endless()); }));
+}
+
+std::vector<std::string> Tweens::Describe() const
+{
+    std::vector<std::string> described;
+    for (const auto& tween : _active)
+        if (Running(*tween) && !tween->Endless())
+            described.push_back(fmt::format("{:.2f}/{:.2f} s, made {} frames ago{}{}", tween->position, tween->Total(),
+                                            _now.frameCount - tween->bornFrame, tween->paused ? ", paused" : "",
+                                            tween->unscaled ? ", unscaled" : ""));
+    return described;
 }
 
 void Tweens::Update(const FrameTime& frame)

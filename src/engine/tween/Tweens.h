@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine
@@ -51,6 +52,8 @@ public:
     [[nodiscard]] bool IsTweening(const std::weak_ptr<const void>& watch) const;
     /// Running tweens and sequences (not counting those inside sequences); endless ones only when asked.
     [[nodiscard]] std::size_t Count(bool endless = false) const;
+    /// Each running tween that will end, as "position/total s", with "paused" when it is; for reports.
+    [[nodiscard]] std::vector<std::string> Describe() const;
 
     /// The frame entry point.
     void Update(const FrameTime& frame);
