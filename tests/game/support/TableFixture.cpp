@@ -14,6 +14,7 @@
 #include "game/support/DealReplay.h"
 
 #include <charconv>
+#include <chrono>
 
 namespace game::testing
 {
@@ -105,6 +106,12 @@ void TableFixture::BuildTable(engine::Node& root)
 
 void TableFixture::Frame(double seconds)
 {
+    // As the driver's frames do, a frame gives the workers up to its length in real time, so that a search
+    // sees as many frames on a loaded machine as on a quiet one.
+    const auto length = std::chrono::duration<double>(seconds);
+    const auto start = std::chrono::steady_clock::now();
+    while (tasks.JobsOut() > 0 && std::chrono::steady_clock::now() - start < length)
+        tasks.WaitForJobs(length - (std::chrono::steady_clock::now() - start));
     now = now.Next(seconds);
     input.BeginFrame(std::exchange(pending, {}));
     events.Process(input, now.unscaledTime);
