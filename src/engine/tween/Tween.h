@@ -50,6 +50,12 @@ public:
     {
         return Set([&](auto& core) { core.unscaled = unscaled; });
     }
+    /// Ornament that an endless decoration starts now and then: counted with the endless tweens, so that it never
+    /// keeps the game from coming to rest.
+    Self& SetDecoration(bool decoration = true)
+    {
+        return Set([&](auto& core) { core.decoration = decoration; });
+    }
     /// The tween dies with the owner of `watch` (a `Watch()` token), and `Tweens::Kill(watch)` reaches it.
     Self& SetTarget(std::weak_ptr<const void> watch)
     {

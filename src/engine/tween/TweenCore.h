@@ -49,6 +49,8 @@ public:
     [[nodiscard]] double Total() const;
     [[nodiscard]] bool Alive() const { return state == State::Playing; }
     [[nodiscard]] bool Endless() const { return loops < 0; }
+    /// Endless, or ornament that an endless decoration started: neither keeps the game from rest.
+    [[nodiscard]] bool Decorative() const { return Endless() || decoration; }
     [[nodiscard]] bool TargetGone() const { return hasTarget && target.expired(); }
     [[nodiscard]] bool Targets(const std::weak_ptr<const void>& watch) const;
     /// The tween dies with the owner of `watch`; while it lives, its store's index lists it under `watch`.
@@ -79,7 +81,8 @@ public:
     EaseCurve curve;
     bool unscaled = false;
     bool paused = false;
-    bool hasTarget = false; // set through `SetTarget`, which keeps the index
+    bool decoration = false; // counted as endless
+    bool hasTarget = false;  // set through `SetTarget`, which keeps the index
     std::weak_ptr<const void> target;
     std::function<void()> onStart;
     std::function<void()> onComplete;

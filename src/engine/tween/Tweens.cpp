@@ -45,14 +45,14 @@ bool Tweens::IsTweening(const std::weak_ptr<const void>& watch) const
 std::size_t Tweens::Count(bool endless) const
 {
     return static_cast<std::size_t>(std::ranges::count_if(
-        _active, [&](const auto& tween) { return Running(*tween) && (endless || !tween->Endless()); }));
+        _active, [&](const auto& tween) { return Running(*tween) && (endless || !tween->Decorative()); }));
 }
 
 std::vector<std::string> Tweens::Describe() const
 {
     std::vector<std::string> described;
     for (const auto& tween : _active)
-        if (Running(*tween) && !tween->Endless())
+        if (Running(*tween) && !tween->Decorative())
             described.push_back(fmt::format("{:.2f}/{:.2f} s, made {} frames ago{}{}", tween->position, tween->Total(),
                                             _now.frameCount - tween->bornFrame, tween->paused ? ", paused" : "",
                                             tween->unscaled ? ", unscaled" : ""));

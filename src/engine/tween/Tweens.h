@@ -50,7 +50,8 @@ public:
     /// tweens cost, however many others run.
     std::size_t Kill(const std::weak_ptr<const void>& watch, bool complete = false);
     [[nodiscard]] bool IsTweening(const std::weak_ptr<const void>& watch) const;
-    /// Running tweens and sequences (not counting those inside sequences); endless ones only when asked.
+    /// Running tweens and sequences (not counting those inside sequences); endless and decorative ones only when
+    /// asked.
     [[nodiscard]] std::size_t Count(bool endless = false) const;
     /// Each running tween that will end, as "position/total s", with "paused" when it is; for reports.
     [[nodiscard]] std::vector<std::string> Describe() const;

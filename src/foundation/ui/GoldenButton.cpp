@@ -54,14 +54,14 @@ void GoldenButton::BlickOnce()
 }
 
 /// After the first wait, an endless decoration: every few seconds the shine sweeps once when the button can be
-/// pressed. Being endless, it does not keep the game from coming to rest.
+/// pressed. Neither the pass nor its sweeps keep the game from coming to rest.
 void GoldenButton::StartPass(double delay)
 {
     _tweenBlick = _tweens.NewSequence();
     _tweenBlick.SetDelay(delay).SetTarget(Watch()).SetLoops(-1);
     _tweenBlick.AppendCallback([this] {
         if (_parts.button.IsInteractable())
-            Sweep();
+            Sweep().SetDecoration();
     });
     _tweenBlick.AppendInterval(_parts.durability + PassInterval);
 }

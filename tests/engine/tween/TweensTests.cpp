@@ -100,6 +100,14 @@ TEST_F(TweensTest, LoopsRestartTurnOrAddUp)
     EXPECT_TRUE(forever.IsActive());
     EXPECT_EQ(tweens.Count(), 0U) << "endless tweens are not counted as moving";
     EXPECT_EQ(tweens.Count(true), 1U);
+    // An ornament that an endless decoration starts now and then is counted with it, and still ends.
+    Target ornament;
+    auto sweep = Move(ornament, 1, 0.5).SetDecoration();
+    EXPECT_EQ(tweens.Count(), 0U);
+    EXPECT_EQ(tweens.Count(true), 2U);
+    Run(0.6);
+    EXPECT_FALSE(sweep.IsActive());
+    EXPECT_FLOAT_EQ(ornament.value, 1);
 }
 
 TEST_F(TweensTest, KillCompleteAndPause)
