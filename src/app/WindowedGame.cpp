@@ -2,6 +2,7 @@
 
 #include "app/DesktopServices.h"
 #include "engine/core/Engine.h"
+#include "platform/desktop/BrowserOpener.h"
 #include "platform/desktop/ConsoleLogSink.h"
 #include "platform/desktop/SdlRenderer.h"
 #include "platform/desktop/SdlWindow.h"
@@ -85,8 +86,10 @@ int RunWindowedGame(const Startup& startup, const platform::desktop::QuitSignals
                                     platform::desktop::SystemLanguage()};
     engine::Engine engine(services, log, startup.assets);
     engine.GetPictures().SetDensity(Density(*window, options.screen));
-    desktop.HostPlugIn(startup.config, engine.GetTasks(), log,
-                       [](const std::string& url) { SDL_OpenURL(url.c_str()); });
+    desktop.HostPlugIn(startup.config, engine.GetTasks(), log, [&log](const std::string& url) {
+        if (!platform::desktop::BrowserOpener().Open(url))
+            log.Warning("a page was not opened: the address is not a plain web page, or there is no browser");
+    });
     // The bridge library's own lines go to the process console.
     shell::ProjectInstaller installer(engine, [](std::string_view line) { fmt::print("{}\n", line); });
     // it goes before the engine, after the engine has shut down
