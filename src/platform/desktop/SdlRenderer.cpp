@@ -15,7 +15,10 @@ namespace
 class SdlTexture final : public engine::ITexture
 {
 public:
-    SdlTexture(SDL_Texture* texture, glm::ivec2 size, std::uint64_t id) : _texture(texture), _size(size), _id(id) {}
+    SdlTexture(SDL_Texture* texture, glm::ivec2 size, std::uint64_t id, bool opaque)
+        : _texture(texture), _size(size), _id(id), _opaque(opaque)
+    {
+    }
     ~SdlTexture() override { SDL_DestroyTexture(_texture); }
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
@@ -24,11 +27,14 @@ public:
     [[nodiscard]] SDL_Texture* Get() const { return _texture; }
     /// Tells this picture from any other of the renderer's, also from one made later at the same address.
     [[nodiscard]] std::uint64_t Id() const { return _id; }
+    /// Every pixel fully covered: drawn without fading, it needs no blending.
+    [[nodiscard]] bool Opaque() const { return _opaque; }
 
 private:
     SDL_Texture* _texture;
     glm::ivec2 _size;
     std::uint64_t _id;
+    bool _opaque;
 };
 
 std::uint64_t IdOf(const engine::ITexture* texture)
@@ -58,6 +64,16 @@ std::vector<std::uint8_t> RgbaPixels(const engine::Bitmap& bitmap, bool premulti
                 for (int c = 0; c < 3; ++c)
                     rgba[i + c] = static_cast<std::uint8_t>(std::min(255, (rgba[i + c] * 255 + a / 2) / a));
     return rgba;
+}
+
+bool Opaque(const engine::Bitmap& bitmap)
+{
+    if (bitmap.format != engine::Bitmap::Format::Rgba)
+        return false;
+    for (std::size_t i = 3; i < bitmap.pixels.size(); i += 4)
+        if (bitmap.pixels[i] != 255)
+            return false;
+    return true;
 }
 
 SDL_BlendMode PremultipliedBlend()
@@ -128,7 +144,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, glm::ivec2 screenSize)
       _screenSize(screenSize),
       _software(IsSoftware(renderer)),
       _blendMode(_software ? SDL_BLENDMODE_BLEND : PremultipliedBlend()),
-      _keepsPicture(SDL_RenderTargetSupported(renderer) == SDL_TRUE)
+      _keepsPicture(SDL_RenderTargetSupported(renderer) == SDL_TRUE),
+      _stretched(renderer, screenSize),
+      _plate(renderer)
 {
     SDL_RenderSetLogicalSize(_renderer, screenSize.x, screenSize.y);
     _white = CreateTexture({1, 1, engine::Bitmap::Format::Rgba, {255, 255, 255, 255}});
@@ -137,6 +155,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, glm::ivec2 screenSize)
 SdlRenderer::~SdlRenderer()
 {
     _white.reset();
+    _stretched.Clear();
+    _plate.Clear();
     if (_target)
         SDL_DestroyTexture(_target);
     SDL_DestroyRenderer(_renderer);
@@ -145,15 +165,29 @@ SdlRenderer::~SdlRenderer()
 std::shared_ptr<engine::ITexture> SdlRenderer::CreateTexture(const engine::Bitmap& bitmap)
 {
     assert(!bitmap.Empty() && "a texture needs pixels");
-    auto* texture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    const bool opaque = Opaque(bitmap);
+    const auto format = TextureFormat(opaque);
+    auto* texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (!texture)
         return nullptr;
-    const auto pixels = RgbaPixels(bitmap, !_software);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), bitmap.width * 4);
+    auto pixels = RgbaPixels(bitmap, !_software);
+    const int pitch = bitmap.width * 4;
+    if (format != SDL_PIXELFORMAT_ABGR8888)
+        SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ABGR8888, pixels.data(), pitch, format,
+                          pixels.data(), pitch);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch);
     SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(_blendMode));
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(texture, glm::ivec2(bitmap.width, bitmap.height), ++_lastTextureId);
+    return std::make_shared<SdlTexture>(texture, glm::ivec2(bitmap.width, bitmap.height), ++_lastTextureId, opaque);
+}
+
+/// The software renderer blends fastest between pictures in its kept picture's own order of bytes, and fades an
+/// opaque one fastest when it has no alpha at all.
+std::uint32_t SdlRenderer::TextureFormat(bool opaque) const
+{
+    if (!_software)
+        return SDL_PIXELFORMAT_ABGR8888;
+    return opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
 }
 
 void SdlRenderer::BeginFrame(glm::vec4 clearColor)
@@ -173,10 +207,12 @@ void SdlRenderer::BeginFrame(glm::vec4 clearColor)
 
 void SdlRenderer::Draw(const engine::DrawCommand& command)
 {
-    if (_keepsPicture)
-        _frame.Add(command, IdOf(command.texture), _clip, CutChangesPixels(command));
-    else
-        DrawNow(command);
+    if (!_keepsPicture)
+        return DrawNow(command);
+    const auto stretched = StretchedKey(command);
+    const bool copied =
+        stretched && _stretched.Kept(*stretched, static_cast<const SdlTexture&>(*command.texture).Get());
+    _frame.Add(command, IdOf(command.texture), _clip, !copied && CutChangesPixels(command));
 }
 
 void SdlRenderer::SetClip(std::optional<engine::PixelRect> clip)
@@ -191,7 +227,10 @@ void SdlRenderer::SetClip(std::optional<engine::PixelRect> clip)
 void SdlRenderer::EndFrame()
 {
     if (_keepsPicture)
+    {
         DrawKept();
+        _stretched.EndFrame();
+    }
     SDL_RenderPresent(_renderer);
     ++_framesDrawn;
 }
@@ -203,12 +242,29 @@ void SdlRenderer::DrawNow(const engine::DrawCommand& command)
         Fill(command.destination, command.color);
         return;
     }
+    if (const auto stretched = StretchedKey(command))
+        if (auto* copy = _stretched.Find(*stretched))
+        {
+            Tint(copy, command.color, static_cast<const SdlTexture&>(*command.texture).Opaque());
+            const auto place = UprightPixels(command);
+            const auto& shown = stretched->shown;
+            const SDL_Rect destination{place.x + shown.x, place.y + shown.y, shown.w, shown.h};
+            SDL_RenderCopy(_renderer, copy, nullptr, &destination);
+            return;
+        }
     const auto& texture = static_cast<const SdlTexture&>(command.texture ? *command.texture : *_white);
-    Tint(texture.Get(), command.color);
+    // A turned picture's corners are drawn as see-through pixels, so it blends however opaque it is.
+    Tint(texture.Get(), command.color, texture.Opaque() && command.rotationDegrees == 0);
     const bool whole = command.source.width <= 0 || command.source.height <= 0 || !command.texture;
     const auto source = WholePixels(command.source);
     const bool mirrored = command.destination.width < 0;
-    const auto destination = Destination(command.destination, command.rotationDegrees == 0);
+    auto destination = Destination(command.destination, command.rotationDegrees == 0);
+    if (command.rotationDegrees == 0 && !mirrored)
+    {
+        const auto pixels = UprightPixels(command);
+        destination = {static_cast<float>(pixels.x), static_cast<float>(pixels.y), static_cast<float>(pixels.w),
+                       static_cast<float>(pixels.h)};
+    }
     SDL_RenderCopyExF(_renderer, texture.Get(), whole ? nullptr : &source, &destination, command.rotationDegrees,
                       nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
@@ -224,12 +280,55 @@ bool SdlRenderer::CutChangesPixels(const engine::DrawCommand& command) const
     const bool whole = command.source.width <= 0 || command.source.height <= 0;
     const auto source =
         whole ? SDL_Rect{0, 0, command.texture->Size().x, command.texture->Size().y} : WholePixels(command.source);
-    const auto destination = WholePixels(command.destination);
+    const auto destination = UprightPixels(command);
     return source.w != destination.w || source.h != destination.h;
 }
 
-void SdlRenderer::Tint(SDL_Texture* texture, glm::vec4 color) const
+/// The whole pixels an upright picture covers. Drawing one of its pixels to one of the screen's, the software
+/// renderer draws a whole picture that rounding made a pixel wider or taller than itself at its own size: a copy
+/// pixel for pixel, where stretching it by one pixel would blur it.
+SDL_Rect SdlRenderer::UprightPixels(const engine::DrawCommand& command) const
 {
+    auto pixels = WholePixels(command.destination);
+    const bool whole = command.source.width <= 0 || command.source.height <= 0;
+    if (_software && _scale == 1 && command.texture && whole)
+    {
+        const auto size = command.texture->Size();
+        if (std::abs(pixels.w - size.x) <= 1 && std::abs(pixels.h - size.y) <= 1)
+        {
+            pixels.w = size.x;
+            pixels.h = size.y;
+        }
+    }
+    return pixels;
+}
+
+/// For the software renderer drawing one of its pixels to one of the screen's: the stretched copy that an
+/// upright picture drawn at another size than its own is drawn from, or none. The copy holds the picture's part
+/// on the screen, so that a background drawn larger than the screen keeps a screen's worth.
+std::optional<StretchedPictures::Key> SdlRenderer::StretchedKey(const engine::DrawCommand& command) const
+{
+    if (!_software || !_keepsPicture || _scale != 1 || !command.texture || command.rotationDegrees != 0 ||
+        command.destination.width < 0)
+        return std::nullopt;
+    const bool whole = command.source.width <= 0 || command.source.height <= 0;
+    const auto source =
+        whole ? SDL_Rect{0, 0, command.texture->Size().x, command.texture->Size().y} : WholePixels(command.source);
+    const auto destination = UprightPixels(command);
+    const SDL_Rect screen{0, 0, _screenSize.x, _screenSize.y};
+    SDL_Rect shown{};
+    if ((source.w == destination.w && source.h == destination.h) || !SDL_IntersectRect(&destination, &screen, &shown))
+        return std::nullopt;
+    shown.x -= destination.x;
+    shown.y -= destination.y;
+    return StretchedPictures::Key{IdOf(command.texture), source, {destination.w, destination.h}, shown};
+}
+
+/// The colour and alpha a picture is drawn with, and the blending they need.
+void SdlRenderer::Tint(SDL_Texture* texture, glm::vec4 color, bool opaque) const
+{
+    const bool blends = !opaque || color.a < 1;
+    SDL_SetTextureBlendMode(texture, blends ? static_cast<SDL_BlendMode>(_blendMode) : SDL_BLENDMODE_NONE);
     const float fade = _software ? 1.0f : color.a; // premultiplied: the colour fades with the alpha
     SDL_SetTextureColorMod(texture, Byte(color.r * fade), Byte(color.g * fade), Byte(color.b * fade));
     SDL_SetTextureAlphaMod(texture, Byte(color.a));
@@ -238,9 +337,15 @@ void SdlRenderer::Tint(SDL_Texture* texture, glm::vec4 color) const
 /// A plain rectangle. The software renderer loses a stretched picture that a clip cuts, so fills are not pictures.
 void SdlRenderer::Fill(engine::PixelRect rect, glm::vec4 color)
 {
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    const glm::u8vec4 bytes{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     const SDL_FRect area{std::min(rect.x, rect.x + rect.width), rect.y, std::abs(rect.width), rect.height};
+    // The pixels SDL's software renderer fills for it.
+    const SDL_Rect pixels{static_cast<int>(area.x), static_cast<int>(area.y), std::max(static_cast<int>(area.w), 1),
+                          std::max(static_cast<int>(area.h), 1)};
+    if (_software && _scale == 1 && bytes.a < 255 && FillPlate::Worth(pixels) && _plate.Fill(pixels, bytes))
+        return;
+    SDL_SetRenderDrawBlendMode(_renderer, bytes.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, bytes.r, bytes.g, bytes.b, bytes.a);
     SDL_RenderFillRectF(_renderer, &area);
 }
 
@@ -254,6 +359,8 @@ void SdlRenderer::Clear(glm::vec4 clearColor)
 /// Brings the kept picture up to this frame: only where it differs from the last, unless the picture is new.
 void SdlRenderer::DrawKept()
 {
+    if (_software)
+        return DrawIntoOutput();
     const SDL_Rect screen{0, 0, _screenSize.x, _screenSize.y};
     const bool fresh = PrepareTarget() || _redrawAll;
     if (!_target)
@@ -272,6 +379,26 @@ void SdlRenderer::DrawKept()
     SDL_SetRenderTarget(_renderer, nullptr);
     std::swap(_frame, _drawn);
     Show();
+}
+
+/// The software renderer draws into a picture in memory that keeps its pixels from one frame to the next, so
+/// the kept picture is the output itself: only a new size of it (or a lost one) makes the frame draw everything.
+void SdlRenderer::DrawIntoOutput()
+{
+    const SDL_Rect screen{0, 0, _screenSize.x, _screenSize.y};
+    const bool fresh = _targetSize != OutputPixels() || _redrawAll;
+    _targetSize = OutputPixels();
+    _redrawAll = false;
+    if (fresh)
+    {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255); // the bars beside a letterboxed screen
+        SDL_RenderClear(_renderer);
+    }
+    const auto damage = fresh ? screen : _frame.Widened(_frame.DamageSince(_drawn, screen), screen);
+    if (!SDL_RectEmpty(&damage))
+        Replay(damage);
+    std::swap(_frame, _drawn);
 }
 
 /// A target at the output's pixels for the screen's part of it; made anew (true) when there was none or the
@@ -332,7 +459,8 @@ engine::Bitmap SdlRenderer::ReadPixels() const
 {
     if (_target)
         SDL_SetRenderTarget(_renderer, _target);
-    const auto size = _target ? _targetSize : OutputPixels();
+    // Without a target, SDL reads the screen's part of the output, within the bars of a letterboxed one.
+    const auto size = _target ? _targetSize : FittedSize(OutputPixels(), _screenSize, _scale);
     engine::Bitmap bitmap{size.x, size.y, engine::Bitmap::Format::Rgba,
                           std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
     SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, bitmap.pixels.data(), size.x * 4);

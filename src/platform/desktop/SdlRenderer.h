@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/render/IRenderer.h"
+#include "platform/desktop/FillPlate.h"
 #include "platform/desktop/RecordedFrame.h"
+#include "platform/desktop/StretchedPictures.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,11 +16,13 @@ namespace platform::desktop
 
 /// Draws through an SDL renderer at the game's virtual screen size; SDL scales that to the output.
 /// Pictures are premultiplied: the hardware renderer blends them so, the software one (which cannot)
-/// gets them converted back to straight alpha.
+/// gets them converted back to straight alpha, and draws a picture that it must stretch from a copy
+/// stretched once (`StretchedPictures`).
 ///
 /// Where the renderer can draw into a texture, the picture is kept in one at the output's own pixels, and
 /// a frame redraws only the part where its commands differ from the last frame's; the kept picture is then
-/// copied to the output. Without target textures every frame is drawn whole, straight to the output.
+/// copied to the output. The software renderer's output keeps its pixels, so it is the kept picture itself.
+/// Without target textures every frame is drawn whole, straight to the output.
 class SdlRenderer final : public engine::IRenderer
 {
 public:
@@ -47,13 +51,17 @@ public:
     [[nodiscard]] int FramesDrawn() const { return _framesDrawn; }
 
 private:
+    [[nodiscard]] std::uint32_t TextureFormat(bool opaque) const;
     void DrawNow(const engine::DrawCommand& command);
     [[nodiscard]] bool CutChangesPixels(const engine::DrawCommand& command) const;
+    [[nodiscard]] std::optional<StretchedPictures::Key> StretchedKey(const engine::DrawCommand& command) const;
+    [[nodiscard]] SDL_Rect UprightPixels(const engine::DrawCommand& command) const;
     void Fill(engine::PixelRect rect, glm::vec4 color);
-    void Tint(SDL_Texture* texture, glm::vec4 color) const;
+    void Tint(SDL_Texture* texture, glm::vec4 color, bool opaque) const;
     void Clear(glm::vec4 clearColor);
 
     void DrawKept();
+    void DrawIntoOutput();
     bool PrepareTarget();
     void Replay(const SDL_Rect& damage);
     void Show();
@@ -68,12 +76,14 @@ private:
 
     bool _keepsPicture;
     SDL_Texture* _target = nullptr; // the kept picture
-    glm::ivec2 _targetSize{};
-    float _scale = 1; // output pixels per screen pixel, as the frame began
+    glm::ivec2 _targetSize{};       // the kept picture's, or for the software renderer the output's
+    float _scale = 1;               // output pixels per screen pixel, as the frame began
     bool _redrawAll = true;
     RecordedFrame _frame;
     RecordedFrame _drawn; // what the kept picture shows
     std::optional<SDL_Rect> _clip;
+    StretchedPictures _stretched;
+    FillPlate _plate;
 };
 
 } // namespace platform::desktop

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -65,6 +66,28 @@ TEST_F(SdlRendererTest, PremultipliedPicturesBlendAsTheyShould)
     ExpectNear(PixelAt(4, 4), {128, 128, 255, 255});
 }
 
+TEST_F(SdlRendererTest, AnOpaquePictureKeepsItsColoursStretchedAndFaded)
+{
+    const engine::Bitmap picture{2, 1, engine::Bitmap::Format::Rgba, {255, 0, 0, 255, 0, 0, 255, 255}};
+    const auto texture = renderer.CreateTexture(picture);
+    for (const float alpha : {1.0f, 0.5f})
+    {
+        SCOPED_TRACE(alpha);
+        renderer.BeginFrame({0, 1, 0, 1});
+        renderer.Draw({texture.get(), {}, {0, 0, 8, 8}, 0, {1, 1, 1, alpha}});
+        renderer.EndFrame();
+        const int covered = static_cast<int>(std::lround(255 * alpha));
+        ExpectNear(PixelAt(0, 4), {covered, 255 - covered, 0, 255});
+        ExpectNear(PixelAt(7, 4), {0, 255 - covered, covered, 255});
+    }
+    // Half of it past the left edge: the screen shows its right half, blue at the right.
+    renderer.BeginFrame({0, 1, 0, 1});
+    renderer.Draw({texture.get(), {}, {-8, 0, 16, 8}, 0, {1, 1, 1, 1}});
+    renderer.EndFrame();
+    ExpectNear(PixelAt(7, 4), {0, 0, 255, 255});
+    EXPECT_GT(PixelAt(0, 4).z, 100) << "the middle of the picture, between red and blue";
+}
+
 TEST_F(SdlRendererTest, TextCoverageIsTintedByTheColour)
 {
     const engine::Bitmap coverage{1, 1, engine::Bitmap::Format::Alpha, {255}};
@@ -106,7 +129,8 @@ std::vector<engine::Bitmap> Pictures()
 {
     using Format = engine::Bitmap::Format;
     return {{2, 2, Format::Rgba, {255, 0, 0, 255, 0, 0, 128, 128, 0, 200, 0, 200, 255, 255, 255, 255}},
-            {3, 1, Format::Alpha, {0, 255, 128}}};
+            {3, 1, Format::Alpha, {0, 255, 128}},
+            {2, 2, Format::Rgba, {200, 30, 30, 255, 30, 200, 30, 255, 30, 30, 200, 255, 250, 250, 250, 255}}};
 }
 
 /// A software renderer over a picture in memory, as the driver's screen is, with the pictures made in it.
@@ -157,6 +181,7 @@ Scene Table()
 {
     return {{0.1f, 0.4f, 0.2f, 1},
             {
+                {.picture = 2, .destination = {-4, -6, 40, 44}},                     // a background past the edges
                 {.picture = 0, .destination = {2, 2, 14, 12}},                       // stretched, top left
                 {.picture = 0, .destination = {19, 12, 2, 2}},                       // at its own size
                 {.destination = {6, 6, 5, 7}, .color = {1, 1, 0, 0.5f}},             // a translucent fill
@@ -184,15 +209,17 @@ TEST(SdlRendererDamageTest, RedrawingOnlyTheChangeGivesTheWholeDrawing)
 {
     const std::vector<std::pair<const char*, void (*)(Scene&)>> changes{
         {"nothing", [](Scene&) {}},
-        {"a fill moves", [](Scene& s) { s.items[5].destination.x -= 3.5f; }},
-        {"a fill fades", [](Scene& s) { s.items[2].color.a = 0.25f; }},
-        {"a picture turns", [](Scene& s) { s.items[4].rotation = 75; }},
-        {"a picture mirrors", [](Scene& s) { s.items[4].destination.width = -8; }},
-        {"the scroll view scrolls", [](Scene& s) { s.items[6].destination.y -= 4; }},
-        {"the scroll view's clip moves", [](Scene& s) { s.items[6].clip->x += 5; }},
+        {"a fill moves", [](Scene& s) { s.items[6].destination.x -= 3.5f; }},
+        {"a stretched picture moves", [](Scene& s) { s.items[1].destination.x += 1.5f; }},
+        {"the background fades", [](Scene& s) { s.items[0].color.a = 0.6f; }},
+        {"a fill fades", [](Scene& s) { s.items[3].color.a = 0.25f; }},
+        {"a picture turns", [](Scene& s) { s.items[5].rotation = 75; }},
+        {"a picture mirrors", [](Scene& s) { s.items[5].destination.width = -8; }},
+        {"the scroll view scrolls", [](Scene& s) { s.items[7].destination.y -= 4; }},
+        {"the scroll view's clip moves", [](Scene& s) { s.items[7].clip->x += 5; }},
         {"text changes colour",
          [](Scene& s) {
-             s.items[3].color = {1, 0, 0, 1};
+             s.items[4].color = {1, 0, 0, 1};
          }},
         {"the first command goes", [](Scene& s) { s.items.erase(s.items.begin()); }},
         {"a command is added",
@@ -218,6 +245,28 @@ TEST(SdlRendererDamageTest, RedrawingOnlyTheChangeGivesTheWholeDrawing)
     }
 }
 
+TEST(SdlRendererDamageTest, ALargeSeeThroughFillCoversItsRectangleExactly)
+{
+    // Large enough to be laid in tiles, which must meet without gaps and stop at its edges.
+    Screen screen({600, 600}, {600, 600});
+    screen.Draw({{0, 0, 1, 1}, {{.destination = {10, 20, 580, 570}, .color = {1, 0, 0, 0.5f}}}});
+    const auto shown = screen.Shown();
+    const auto at = [&](int x, int y) {
+        const auto pixel = shown[static_cast<std::size_t>(y * 600 + x)];
+        return glm::ivec4((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff, 255);
+    };
+    for (const auto& [x, y] : {std::pair{10, 20}, {265, 275}, {266, 276}, {300, 300}, {589, 589}})
+    {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        ExpectNear(at(x, y), {128, 0, 127, 255});
+    }
+    for (const auto& [x, y] : {std::pair{9, 300}, {590, 300}, {300, 19}, {300, 590}})
+    {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        ExpectNear(at(x, y), {0, 0, 255, 255});
+    }
+}
+
 TEST(SdlRendererDamageTest, APictureMadeWhereAFreedOneWasIsDrawn)
 {
     Screen kept;
@@ -238,7 +287,7 @@ TEST(SdlRendererDamageTest, ALetterboxedOutputShowsTheScreenBetweenBlackBars)
     Screen kept({40, 32}, {32, 32});
     kept.Draw(Table());
     auto next = Table();
-    next.items[5].destination.y += 2;
+    next.items[6].destination.y += 2;
     kept.Draw(next);
     const auto shown = kept.Shown();
     EXPECT_EQ(shown[0] & 0xffffffu, 0u) << "the bar on the left";
