@@ -60,6 +60,21 @@ TEST_F(Prefs, IncrementLoadsOnceAndRaisesOnce)
     EXPECT_EQ(store.GetInt("hints"), 3);
 }
 
+TEST_F(Prefs, ACountStopsAtTheEndsOfItsRange)
+{
+    constexpr auto most = std::numeric_limits<std::int32_t>::max();
+    constexpr auto least = std::numeric_limits<std::int32_t>::min();
+    store.SetInt("hints", most - 1);
+    PrefsInt hints(store, "hints", 0);
+    hints.Increment(5);
+    EXPECT_EQ(hints.Value(), most);
+    hints.Decrement(least);
+    EXPECT_EQ(hints.Value(), most);
+    hints.Set(least + 1);
+    hints.Decrement(2);
+    EXPECT_EQ(store.GetInt("hints"), least);
+}
+
 TEST_F(Prefs, ABoolStoredAsTwoReadsFalseAndSettingFalseWritesNothing)
 {
     store.SetInt("music_settings", 2);
