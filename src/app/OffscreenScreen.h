@@ -2,6 +2,7 @@
 
 #include "engine/services/IClipboard.h"
 #include "engine/services/IScreen.h"
+#include "platform/desktop/DeviceShape.h"
 #include "platform/desktop/SdlRenderer.h"
 
 #include <filesystem>
@@ -26,10 +27,7 @@ public:
     bool Save(const std::filesystem::path& file) const;
 
     [[nodiscard]] glm::ivec2 Size() const override { return _size; }
-    [[nodiscard]] engine::PixelRect SafeArea() const override
-    {
-        return {0, 0, static_cast<float>(_size.x), static_cast<float>(_size.y)};
-    }
+    [[nodiscard]] engine::PixelRect SafeArea() const override { return platform::desktop::SafeAreaOf(_size); }
     [[nodiscard]] float Dpi() const override { return 400; }
 
     [[nodiscard]] std::string Text() const override { return _clipboard; }

@@ -1,5 +1,6 @@
 #include "platform/desktop/SdlWindow.h"
 
+#include "platform/desktop/DeviceShape.h"
 #include "platform/desktop/QuitSignals.h"
 #include "platform/desktop/SdlRenderer.h"
 
@@ -153,7 +154,7 @@ void SdlWindow::KeepShape()
 
 engine::PixelRect SdlWindow::SafeArea() const
 {
-    return {0, 0, static_cast<float>(_screenSize.x), static_cast<float>(_screenSize.y)};
+    return SafeAreaOf(_screenSize);
 }
 
 std::string SdlWindow::Text() const
