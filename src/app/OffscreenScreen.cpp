@@ -25,7 +25,13 @@ OffscreenScreen::~OffscreenScreen()
 
 bool OffscreenScreen::Save(const std::filesystem::path& file) const
 {
-    return IMG_SavePNG(_surface, file.c_str()) == 0;
+    // A screen has no see-through pixels, though blending leaves the picture's alpha below one under shadows.
+    auto* opaque = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGB24, 0);
+    if (!opaque)
+        return false;
+    const bool saved = IMG_SavePNG(opaque, file.c_str()) == 0;
+    SDL_FreeSurface(opaque);
+    return saved;
 }
 
 } // namespace app

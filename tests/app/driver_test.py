@@ -29,11 +29,12 @@ class Checks:
             self.failures.append(what)
 
 
-def png_size(path):
-    header = Path(path).read_bytes()[:24]
+def png_header(path):
+    """Width, height and colour type (2 for RGB, 6 for RGB with alpha) of a PNG file, or None."""
+    header = Path(path).read_bytes()[:26]
     if header[:8] != b"\x89PNG\r\n\x1a\n":
         return None
-    return struct.unpack(">II", header[16:24])
+    return (*struct.unpack(">II", header[16:24]), header[25])
 
 
 def main():
@@ -70,7 +71,7 @@ def main():
         check.that(any(n["text"] == "Play" for n in nodes), "the play button's label")
         state = by_command["state"]
         check.that(state["view"] == "MainMenu" and state["game"] is None and state["windows"] == [], f"state {state}")
-        check.that(png_size(shot) == (1080, 1920), f"the shot is {png_size(shot)}")
+        check.that(png_header(shot) == (1080, 1920, 2), f"the shot is {png_header(shot)}: a screen, opaque, as RGB")
 
         result, answers = drive(program, work, ["settle", "nodes"], "--screen", "1536x2048")
         check.that(result.returncode == 0 and len(answers) == 2, f"another screen: {result.stderr}")
