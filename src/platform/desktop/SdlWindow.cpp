@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlWindow.h"
 
 #include "platform/desktop/DeviceShape.h"
+#include "platform/desktop/OpeningSize.h"
 #include "platform/desktop/QuitSignals.h"
 #include "platform/desktop/SdlRenderer.h"
 
@@ -15,13 +16,12 @@ namespace platform::desktop
 namespace
 {
 
-/// Nine tenths of the usable desktop height, with the screen's shape.
-glm::ivec2 OpeningSize(glm::ivec2 screen)
+/// The opening size on the first display's usable area.
+glm::ivec2 OpeningSizeOnDisplay(glm::ivec2 screen)
 {
     SDL_Rect usable{0, 0, 1280, 800};
     SDL_GetDisplayUsableBounds(0, &usable);
-    const int height = usable.h * 9 / 10;
-    return {static_cast<int>(std::lround(static_cast<double>(height) * screen.x / screen.y)), height};
+    return OpeningSize(screen, {usable.w, usable.h});
 }
 
 SDL_Renderer* OpenRenderer(SDL_Window* window)
@@ -47,7 +47,7 @@ SdlWindow::SdlWindow(const std::string& title, glm::ivec2 screenSize, const Quit
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(SDL_GetError());
-    const auto size = OpeningSize(screenSize);
+    const auto size = OpeningSizeOnDisplay(screenSize);
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     auto* renderer = _window ? OpenRenderer(_window) : nullptr;

@@ -17,7 +17,7 @@ namespace platform::desktop
 class QuitSignals;
 class SdlRenderer;
 
-/// The game's window: a virtual device screen shown at nine tenths of the desktop's height, resizable, keeping
+/// The game's window: a virtual device screen opening at nine tenths of the desktop, resizable, keeping
 /// its shape. The mouse is the touch, Escape the back key, minimising goes to the background.
 class SdlWindow final : public engine::IEventSource, public engine::IScreen, public engine::IClipboard
 {
