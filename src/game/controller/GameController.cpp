@@ -377,6 +377,7 @@ void GameController::ClearDataAndResetViews()
     _links.boosters.Dispose();
     _links.history.Dispose();
     _links.step.Reset();
+    _links.boosters.UpdateAllViews(); // the undo of the deal just cleared must not stay open for the next
     if (_tutorialMode)
         _tutorialMode->StopDemonstration();
     SetTutorialMode(nullptr);

@@ -192,7 +192,8 @@ protected:
 };
 
 // The undo button follows the history: closed while it is empty or holds only the undone step, open after a
-// step that moved cards; a press puts the table back as it was and counts one use.
+// step that moved cards, closed again when the table is cleared for the next deal; a press puts the table back
+// as it was and counts one use.
 TEST_F(Boosters, TheUndoButtonFollowsTheHistoryAndAPressRestoresTheTable)
 {
     Deal(788);
@@ -213,6 +214,13 @@ TEST_F(Boosters, TheUndoButtonFollowsTheHistoryAndAPressRestoresTheTable)
     EXPECT_FLOAT_EQ(Shown(BoosterType::Back), BoosterView::inactiveAlpha);
     EXPECT_TRUE(Game().playing);
     EXPECT_EQ(inputLock.blocker, 0);
+
+    Play("8d>c4");
+    controller->ClearDataAndResetViews();
+    Deal(788);
+    Frame();
+    EXPECT_FALSE(Button(BoosterType::Back).Interactable()) << "the next deal has nothing to undo";
+    EXPECT_FLOAT_EQ(Shown(BoosterType::Back), BoosterView::inactiveAlpha);
 }
 
 // A long column reaches under the bar. A press on the undo button there is the button's alone: the card
