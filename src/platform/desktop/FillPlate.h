@@ -12,8 +12,8 @@ namespace platform::desktop
 {
 
 /// A small opaque picture of one colour, which the software renderer lays in tiles over a large see-through
-/// fill, such as the shade behind a window: SDL blends a filled rectangle one pixel at a time, and an opaque
-/// picture faded by a constant several pixels at a time, about five times as fast.
+/// fill, such as the shade behind a window: SDL blends a filled rectangle one pixel at a time (11 ms for the
+/// driver's whole screen), and fades an opaque picture by a constant several pixels at a time.
 class FillPlate
 {
 public:
