@@ -127,9 +127,7 @@ bool DrivenGame::RunUntilStill(double limit)
 
 bool DrivenGame::AtRest() const
 {
-    return _shell->StartupFinished() && _shell->Input().Unlocked() && !_engine->Busy() &&
-           _engine->GetTweens().Count() == 0 && _engine->GetTasks().Waiting() == 0 &&
-           _engine->Services().http.Pending() == 0;
+    return _shell->AtRest();
 }
 
 std::string DrivenGame::Unrest() const

@@ -39,14 +39,35 @@ std::unique_ptr<SdlWindow> OpenWindow(glm::ivec2 screen, const platform::desktop
     }
 }
 
-/// Keeps to the frame rate the game asks for; a frame that drew has waited for the display already.
-void Pace(engine::Engine& engine, std::chrono::steady_clock::time_point frameStart)
+/// Keeps to the frame rate the game asks for. Once the picture has stood still for a few frames, with nothing
+/// moving, waiting or out, the frames come ten times a second, and at once when input comes: a still table runs
+/// some thirteen frames a second instead of sixty, and a press is still answered in the frame it arrives in.
+class Pace
 {
-    const auto period = std::chrono::duration<double>(1.0 / std::max(1, engine.App().TargetFrameRate()));
-    const auto rest = period - (std::chrono::steady_clock::now() - frameStart);
-    if (rest > std::chrono::milliseconds(1))
-        std::this_thread::sleep_for(rest);
-}
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// `atRest`: whether the game has nothing moving, waiting or out.
+    void After(bool drew, bool atRest, int frameRate, SdlWindow& window, Clock::time_point frameStart)
+    {
+        if (drew)
+            _lastDrawn = frameStart;
+        const bool still = atRest && frameStart - _lastDrawn > StillAfter;
+        if (still && window.WaitForEvent(std::chrono::duration_cast<std::chrono::milliseconds>(
+                         StillPeriod - (Clock::now() - frameStart))))
+            return;
+        const auto period = std::chrono::duration<double>(1.0 / std::max(1, frameRate));
+        const auto rest = period - (Clock::now() - frameStart);
+        if (rest > std::chrono::milliseconds(1))
+            std::this_thread::sleep_for(rest);
+    }
+
+private:
+    static constexpr auto StillAfter = std::chrono::milliseconds(50);
+    static constexpr auto StillPeriod = std::chrono::milliseconds(100);
+
+    Clock::time_point _lastDrawn = Clock::now();
+};
 
 /// Screen pixels per layout unit of the table, at the window's real pixels, so pictures are reduced to it once.
 float Density(SdlWindow& window, glm::ivec2 screen)
@@ -94,11 +115,12 @@ int RunWindowedGame(const Startup& startup, const platform::desktop::QuitSignals
     shell::ProjectInstaller installer(engine, [](std::string_view line) { fmt::print("{}\n", line); });
     // it goes before the engine, after the engine has shut down
     installer.Start();
+    Pace pace;
     while (engine.Running())
     {
-        const auto frameStart = std::chrono::steady_clock::now();
-        engine.Frame();
-        Pace(engine, frameStart);
+        const auto frameStart = Pace::Clock::now();
+        const bool drew = engine.Frame();
+        pace.After(drew, installer.AtRest(), engine.App().TargetFrameRate(), *window, frameStart);
     }
     return 0;
 }

@@ -77,6 +77,15 @@ engine::PlatformEvents SdlWindow::Poll()
     return events;
 }
 
+bool SdlWindow::WaitForEvent(std::chrono::milliseconds longest)
+{
+    if (!_touches.Empty())
+        return false;
+    if (longest.count() > 0)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count())); // looks, and leaves the event queued
+    return true;
+}
+
 void SdlWindow::Handle(const SDL_Event& event, engine::PlatformEvents& events)
 {
     switch (event.type)

@@ -5,6 +5,7 @@
 #include "engine/services/IScreen.h"
 #include "platform/desktop/TouchQueue.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,9 @@ public:
     [[nodiscard]] SdlRenderer& Renderer() { return *_renderer; }
 
     [[nodiscard]] engine::PlatformEvents Poll() override;
+    /// Sleeps until the system has an event for the window or `longest` has passed. While a touch is down or
+    /// queued, the next frames have it to play out: false, at once.
+    bool WaitForEvent(std::chrono::milliseconds longest);
 
     [[nodiscard]] glm::ivec2 Size() const override { return _screenSize; }
     [[nodiscard]] engine::PixelRect SafeArea() const override;

@@ -19,6 +19,8 @@ public:
 
     /// The mouse's touch for this frame, if it is down or has just gone up.
     [[nodiscard]] std::optional<engine::Touch> NextFrame();
+    /// Up, with nothing queued: no frame has a touch to be given.
+    [[nodiscard]] bool Empty() const { return !_down && _events.empty(); }
 
 private:
     enum class Kind

@@ -127,4 +127,10 @@ engine::Task<> ProjectInstaller::LoadCustomization()
     co_await pictures.Preload(_engine.GetTasks(), std::move(names));
 }
 
+bool ProjectInstaller::AtRest() const
+{
+    return _startupFinished && _input.Unlocked() && !_engine.Busy() && _engine.GetTweens().Count() == 0 &&
+           _engine.GetTasks().Waiting() == 0;
+}
+
 } // namespace shell

@@ -68,6 +68,9 @@ public:
     [[nodiscard]] CustomizationManager& Customization() { return _customization.Manager(); }
     /// Start-up has been announced: the splash is gone and the first screen chosen.
     [[nodiscard]] bool StartupFinished() const { return _startupFinished; }
+    /// Start-up over, input open, and nothing moving, waiting or out: the game stays as it is until a touch, a
+    /// clock or an endless decoration moves it.
+    [[nodiscard]] bool AtRest() const;
 
 private:
     static foundation::BackButton& KeptBackButton(engine::Engine& engine);
