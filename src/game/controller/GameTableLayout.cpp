@@ -24,22 +24,35 @@ engine::Image& Picture(engine::Node& parent, const std::string& name, const Game
     return image;
 }
 
-/// A pile's place: its mark, then its highlight; the pile itself takes drops over the card's area.
-engine::Node& Place(engine::Node& table, const std::string& name, glm::vec2 centre, const std::string& mark,
-                    const GameTableLayout::Pictures& pictures, engine::Image*& highlight)
+/// A card's place on the table, by its centre.
+engine::Node& Spot(engine::Node& table, const std::string& name, glm::vec2 centre)
 {
     auto& node = table.AddChild(name);
     node.Rect()
         .SetAnchors({0, 1}, {0, 1})
         .SetSizeDelta(GameTableLayout::CardSize)
         .SetAnchoredPosition({centre.x, -centre.y});
+    return node;
+}
+
+/// A pile's pulsing frame, switched off.
+engine::Image& Highlight(engine::Node& place, const GameTableLayout::Pictures& pictures)
+{
+    auto& highlight = Picture(place, "Piles/Highlight", pictures, HighlightSize);
+    if (!highlight.GetSprite())
+        highlight.SetColor(Gold);
+    highlight.GetNode().SetActive(false);
+    return highlight;
+}
+
+/// A pile's place and its mark; the pile itself takes drops over the card's area.
+engine::Node& Place(engine::Node& table, const std::string& name, glm::vec2 centre, const std::string& mark,
+                    const GameTableLayout::Pictures& pictures)
+{
+    auto& node = Spot(table, name, centre);
     auto& drop = node.AddComponent<engine::Image>(pictures ? pictures(mark) : nullptr);
     if (!drop.GetSprite())
         drop.SetColor({1, 1, 1, 0});
-    highlight = &Picture(node, "Piles/Highlight", pictures, HighlightSize);
-    if (!highlight->GetSprite())
-        highlight->SetColor(Gold);
-    highlight->GetNode().SetActive(false);
     return node;
 }
 
@@ -83,20 +96,28 @@ GameTableNodes GameTableLayout::Build(engine::Node& parent, const Pictures& pict
     nodes.table = &Layer(parent, "table");
     auto& table = *nodes.table;
     for (int i = 0; i < 4; ++i)
-        nodes.foundations[i] = &Place(table, "f" + std::to_string(i), {ColumnX(i), UpperRowY}, "Piles/Foundation",
-                                      pictures, nodes.highlights[7 + i]);
-    nodes.waste = &Place(table, "waste", {ColumnX(5), UpperRowY}, "", pictures, nodes.highlights[11]);
-    nodes.stock = &Place(table, "stock", {ColumnX(6), UpperRowY}, "", pictures, nodes.highlights[12]);
+    {
+        nodes.foundations[i] =
+            &Place(table, "f" + std::to_string(i), {ColumnX(i), UpperRowY}, "Piles/Foundation", pictures);
+        nodes.highlights[7 + i] = &Highlight(*nodes.foundations[i], pictures);
+    }
+    nodes.waste = &Place(table, "waste", {ColumnX(5), UpperRowY}, "", pictures);
+    nodes.highlights[11] = &Highlight(*nodes.waste, pictures);
+    nodes.stock = &Place(table, "stock", {ColumnX(6), UpperRowY}, "", pictures);
     nodes.iconRepeat = &Picture(*nodes.stock, "Stock/Repeat", pictures, CardSize).GetNode();
     nodes.iconClose = &Picture(*nodes.stock, "Stock/Closed", pictures, CardSize).GetNode();
     for (int i = 0; i < 7; ++i)
-        nodes.columns[i] = &Place(table, "c" + std::to_string(i), {ColumnX(i), UpperRowY + ColumnsBelowRow},
-                                  "Piles/Empty", pictures, nodes.highlights[i]);
-    for (auto* column : nodes.columns)
-        AddDropArea(*column);
-    for (int i = 0; i < 7; ++i)
+    {
+        nodes.columns[i] =
+            &Place(table, "c" + std::to_string(i), {ColumnX(i), UpperRowY + ColumnsBelowRow}, "Piles/Empty", pictures);
+        nodes.highlights[i] = &Highlight(*nodes.columns[i], pictures);
         HangHighlight(*nodes.highlights[i]);
+        AddDropArea(*nodes.columns[i]);
+    }
     nodes.cards = &Layer(table, "cards");
+    // The stock's highlight is all that a hint to turn it shows, and the deck's stacked cards and their shadows
+    // would cover it: it lies over the cards, in the stock's place.
+    nodes.highlights[12] = &Highlight(Spot(table, "stockHighlight", {ColumnX(6), UpperRowY}), pictures);
     nodes.frontContainer = &Layer(table, "front");
     nodes.frontContainerVfx = &Layer(table, "frontVfx");
     return nodes;

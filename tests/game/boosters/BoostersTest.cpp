@@ -273,14 +273,17 @@ TEST_F(Boosters, AHintDemonstratesItsMoveWithTheClockStoppedAndEndsWithTheNextSt
     EXPECT_FALSE(display->Demonstrating());
 }
 
-// A hint to turn the stock lights the stock and shows no copy; one that knows no useful move opens the
-// no-more-moves window and is not counted.
+// A hint to turn the stock lights the stock, over its stacked cards, and shows no copy; one that knows no useful
+// move opens the no-more-moves window and is not counted.
 TEST_F(Boosters, TheStockIsOnlyLitAndAStuckTableOpensTheNoMoreMovesWindowUncounted)
 {
     PlayLine(LineAnswering("S"));
     Press(BoosterType::Hint);
     EXPECT_EQ(display->HighlightedContainer(), &PileNamed("stock"));
     EXPECT_FALSE(display->Demonstrating());
+    const auto& lit = nodes.highlights[12]->GetNode();
+    EXPECT_TRUE(lit.ActiveInHierarchy());
+    EXPECT_GT(lit.Parent()->SiblingIndex(), nodes.cards->SiblingIndex()) << "the deck's cards would hide it";
 
     controller->ClearDataAndResetViews();
     usedBoosters.clear();
