@@ -4,6 +4,7 @@
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
@@ -39,11 +40,13 @@ bool IsControl(const engine::Node& node)
     return false;
 }
 
+/// A touch reaches it and it answers: a switched-off button takes the touch and does nothing.
 bool Touchable(const engine::Node& node)
 {
     const auto* graphic = node.GetComponentInChildren<engine::Graphic>();
+    const auto* button = node.GetComponent<engine::Button>();
     return graphic && graphic->RaycastTarget() && engine::CanvasGroup::RaycastsReach(node) &&
-           engine::CanvasGroup::InteractableAt(node);
+           (button ? button->IsInteractable() : engine::CanvasGroup::InteractableAt(node));
 }
 
 double Round(float value)

@@ -53,6 +53,26 @@ TEST_F(NodeQueryTest, AControlInALayerOfItsOwnIsListedOnceInItsLayersOrder)
     EXPECT_NE(NodeQuery(scenes, screen.y).Find("okButton"), &above);
 }
 
+TEST_F(NodeQueryTest, AControlIsTouchableWhileItAnswers)
+{
+    auto& table = AddCanvas("Table");
+    auto& undo = Control(table, "undoButton");
+    auto& bar = table.AddChild("bar");
+    Control(bar, "hintButton");
+    scenes.Layout(screen);
+    auto touchable = [&] {
+        std::vector<bool> seen;
+        for (const auto& node : NodeQuery(scenes, screen.y).Nodes())
+            seen.push_back(node["touchable"]);
+        return seen;
+    };
+    EXPECT_EQ(touchable(), (std::vector{true, true}));
+
+    undo.GetComponent<engine::Button>()->SetInteractable(false);
+    bar.AddComponent<engine::CanvasGroup>().SetInteractable(false);
+    EXPECT_EQ(touchable(), (std::vector{false, false})) << "switched off, itself or by its group";
+}
+
 TEST_F(NodeQueryTest, PicturesAreListedByTheirSpriteWithWhetherTheyShow)
 {
     auto& layer = AddCanvas("Calendar");
