@@ -5,6 +5,13 @@ add_compile_options(
     -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough -Wno-unused-parameter)
 add_link_options(-fuse-ld=lld)
 
+# The project's libraries are linked into its own programs only: thin archives name their objects instead of
+# holding copies, which keeps a build folder some hundreds of megabytes smaller.
+foreach(language C CXX)
+    set(CMAKE_${language}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${language}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
+
 if(QUORENDIL_SANITIZE)
     list(JOIN QUORENDIL_SANITIZE "," sanitizers)
     add_compile_options(-fsanitize=${sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=all)
