@@ -14,7 +14,7 @@ OffscreenScreen::OffscreenScreen(glm::ivec2 size)
     auto* renderer = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
     if (!renderer)
         throw std::runtime_error(SDL_GetError());
-    _renderer = std::make_unique<platform::desktop::SdlRenderer>(renderer, size);
+    _renderer = std::make_unique<platform::desktop::SdlRenderer>(renderer, size, _surface);
 }
 
 OffscreenScreen::~OffscreenScreen()

@@ -1,5 +1,7 @@
 #include "platform/desktop/SdlRenderer.h"
 
+#include "platform/desktop/PixelBlend.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -137,11 +139,22 @@ int Margin(float scale)
     return std::max(1, static_cast<int>(std::ceil(2 / std::max(scale, 0.01f))));
 }
 
+/// The software renderer's picture in memory, if the renderer can blend into it itself: four bytes a pixel in
+/// the order that `BlendTinted` knows, one of its pixels to one of the screen's, and no lock needed to reach it.
+SDL_Surface* BlendableOutput(SDL_Surface* output, glm::ivec2 screenSize, bool software)
+{
+    const bool blendable = output && software && SDL_BYTEORDER == SDL_LIL_ENDIAN &&
+                           output->format->format == SDL_PIXELFORMAT_ARGB8888 && output->w == screenSize.x &&
+                           output->h == screenSize.y && !SDL_MUSTLOCK(output);
+    return blendable ? output : nullptr;
+}
+
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, glm::ivec2 screenSize)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, glm::ivec2 screenSize, SDL_Surface* output)
     : _renderer(renderer),
       _screenSize(screenSize),
+      _output(BlendableOutput(output, screenSize, IsSoftware(renderer))),
       _software(IsSoftware(renderer)),
       _blendMode(_software ? SDL_BLENDMODE_BLEND : PremultipliedBlend()),
       _keepsPicture(SDL_RenderTargetSupported(renderer) == SDL_TRUE),
@@ -167,7 +180,9 @@ std::shared_ptr<engine::ITexture> SdlRenderer::CreateTexture(const engine::Bitma
     assert(!bitmap.Empty() && "a texture needs pixels");
     const bool opaque = Opaque(bitmap);
     const auto format = TextureFormat(opaque);
-    auto* texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    // The software renderer lends a streaming picture's own pixels, which the renderer blends from itself.
+    const auto access = _software && !opaque ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    auto* texture = SDL_CreateTexture(_renderer, format, access, bitmap.width, bitmap.height);
     if (!texture)
         return nullptr;
     auto pixels = RgbaPixels(bitmap, !_software);
@@ -208,7 +223,7 @@ void SdlRenderer::BeginFrame(glm::vec4 clearColor)
 void SdlRenderer::Draw(const engine::DrawCommand& command)
 {
     if (!_keepsPicture)
-        return DrawNow(command);
+        return DrawNow(command, _clip);
     const auto stretched = StretchedKey(command);
     const bool copied =
         stretched && _stretched.Kept(*stretched, static_cast<const SdlTexture&>(*command.texture).Get());
@@ -235,7 +250,8 @@ void SdlRenderer::EndFrame()
     ++_framesDrawn;
 }
 
-void SdlRenderer::DrawNow(const engine::DrawCommand& command)
+/// One command, within `clip` (which SDL's renderer has been given too).
+void SdlRenderer::DrawNow(const engine::DrawCommand& command, const std::optional<SDL_Rect>& clip)
 {
     if (!command.texture && command.rotationDegrees == 0)
     {
@@ -245,19 +261,28 @@ void SdlRenderer::DrawNow(const engine::DrawCommand& command)
     if (const auto stretched = StretchedKey(command))
         if (auto* copy = _stretched.Find(*stretched))
         {
-            Tint(copy, command.color, static_cast<const SdlTexture&>(*command.texture).Opaque());
             const auto place = UprightPixels(command);
             const auto& shown = stretched->shown;
             const SDL_Rect destination{place.x + shown.x, place.y + shown.y, shown.w, shown.h};
+            if (BlendIntoOutput(copy, {0, 0, shown.w, shown.h}, destination, command.color, clip))
+                return;
+            Tint(copy, command.color, static_cast<const SdlTexture&>(*command.texture).Opaque());
             SDL_RenderCopy(_renderer, copy, nullptr, &destination);
             return;
         }
     const auto& texture = static_cast<const SdlTexture&>(command.texture ? *command.texture : *_white);
+    const bool whole = command.source.width <= 0 || command.source.height <= 0 || !command.texture;
+    const auto source = whole ? SDL_Rect{0, 0, texture.Size().x, texture.Size().y} : WholePixels(command.source);
+    const bool mirrored = command.destination.width < 0;
+    if (command.rotationDegrees == 0 && !mirrored)
+    {
+        const auto pixels = UprightPixels(command);
+        if (pixels.w == source.w && pixels.h == source.h &&
+            BlendIntoOutput(texture.Get(), source, pixels, command.color, clip))
+            return;
+    }
     // A turned picture's corners are drawn as see-through pixels, so it blends however opaque it is.
     Tint(texture.Get(), command.color, texture.Opaque() && command.rotationDegrees == 0);
-    const bool whole = command.source.width <= 0 || command.source.height <= 0 || !command.texture;
-    const auto source = WholePixels(command.source);
-    const bool mirrored = command.destination.width < 0;
     auto destination = Destination(command.destination, command.rotationDegrees == 0);
     if (command.rotationDegrees == 0 && !mirrored)
     {
@@ -267,6 +292,38 @@ void SdlRenderer::DrawNow(const engine::DrawCommand& command)
     }
     SDL_RenderCopyExF(_renderer, texture.Get(), whole ? nullptr : &source, &destination, command.rotationDegrees,
                       nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+/// A picture with alpha, `source` of it drawn one of its pixels to one of the screen's at `destination`, blended
+/// into the software renderer's picture in memory by the renderer itself. False where it cannot (no such picture
+/// to draw into, an opaque picture, which SDL copies or fades fast, or one whose pixels it cannot read), and SDL
+/// must draw it.
+bool SdlRenderer::BlendIntoOutput(SDL_Texture* picture, const SDL_Rect& source, const SDL_Rect& destination,
+                                  glm::vec4 color, const std::optional<SDL_Rect>& clip) const
+{
+    Uint32 format = 0;
+    int access = 0;
+    if (!_output || SDL_QueryTexture(picture, &format, &access, nullptr, nullptr) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
+        return false;
+    const SDL_Rect output{0, 0, _output->w, _output->h};
+    SDL_Rect drawn{};
+    if (!SDL_IntersectRect(&destination, &output, &drawn) || (clip && !SDL_IntersectRect(&drawn, &*clip, &drawn)))
+        return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(_renderer); // what SDL still has to draw lies under this
+    if (SDL_LockTexture(picture, nullptr, &pixels, &pitch) != 0)
+        return false;
+    const auto* from = static_cast<const std::uint8_t*>(pixels) +
+                       static_cast<std::ptrdiff_t>(source.y + drawn.y - destination.y) * pitch +
+                       static_cast<std::ptrdiff_t>(source.x + drawn.x - destination.x) * 4;
+    auto* to = static_cast<std::uint8_t*>(_output->pixels) + static_cast<std::ptrdiff_t>(drawn.y) * _output->pitch +
+               static_cast<std::ptrdiff_t>(drawn.x) * 4;
+    BlendTinted(to, _output->pitch, from, pitch, {drawn.w, drawn.h},
+                {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)});
+    SDL_UnlockTexture(picture);
+    return true;
 }
 
 /// Whether drawing only part of it, through a clip, could give other pixels than drawing it whole: the software
@@ -431,7 +488,7 @@ void SdlRenderer::Replay(const SDL_Rect& damage)
         if (SDL_HasIntersection(&command.bounds, &damage) && SDL_IntersectRect(&clip, &damage, &clip))
         {
             SDL_RenderSetClipRect(_renderer, &clip);
-            DrawNow(command.draw);
+            DrawNow(command.draw, clip);
         }
     }
     SDL_RenderSetClipRect(_renderer, nullptr);

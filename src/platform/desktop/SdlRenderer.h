@@ -9,6 +9,7 @@
 #include <memory>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace platform::desktop
@@ -23,10 +24,14 @@ namespace platform::desktop
 /// a frame redraws only the part where its commands differ from the last frame's; the kept picture is then
 /// copied to the output. The software renderer's output keeps its pixels, so it is the kept picture itself.
 /// Without target textures every frame is drawn whole, straight to the output.
+///
+/// Given the picture in memory that a software renderer draws into, the renderer blends the pictures with alpha
+/// that it draws one of their pixels to one of the screen's into it itself (`BlendTinted`), for SDL blends a
+/// tinted or faded one a channel at a time.
 class SdlRenderer final : public engine::IRenderer
 {
 public:
-    SdlRenderer(SDL_Renderer* renderer, glm::ivec2 screenSize);
+    SdlRenderer(SDL_Renderer* renderer, glm::ivec2 screenSize, SDL_Surface* output = nullptr);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -52,7 +57,9 @@ public:
 
 private:
     [[nodiscard]] std::uint32_t TextureFormat(bool opaque) const;
-    void DrawNow(const engine::DrawCommand& command);
+    void DrawNow(const engine::DrawCommand& command, const std::optional<SDL_Rect>& clip);
+    bool BlendIntoOutput(SDL_Texture* picture, const SDL_Rect& source, const SDL_Rect& destination, glm::vec4 color,
+                         const std::optional<SDL_Rect>& clip) const;
     [[nodiscard]] bool CutChangesPixels(const engine::DrawCommand& command) const;
     [[nodiscard]] std::optional<StretchedPictures::Key> StretchedKey(const engine::DrawCommand& command) const;
     [[nodiscard]] SDL_Rect UprightPixels(const engine::DrawCommand& command) const;
@@ -68,6 +75,7 @@ private:
 
     SDL_Renderer* _renderer;
     glm::ivec2 _screenSize;
+    SDL_Surface* _output; // the software renderer's picture in memory, where it can blend into it itself
     bool _software;
     int _blendMode;
     std::shared_ptr<engine::ITexture> _white; // turned filled rectangles are drawn with it

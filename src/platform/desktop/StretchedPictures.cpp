@@ -35,7 +35,81 @@ void StretchInto(SDL_Renderer* renderer, SDL_Texture* picture, const SDL_Rect& s
     SDL_SetTextureAlphaMod(picture, alpha);
 }
 
+/// A picture's own pixels, as a surface, for as long as it is locked.
+class LentPixels
+{
+public:
+    explicit LentPixels(SDL_Texture* picture) : _picture(picture)
+    {
+        Uint32 format = 0;
+        int width = 0;
+        int height = 0;
+        void* pixels = nullptr;
+        int pitch = 0;
+        SDL_QueryTexture(picture, &format, nullptr, &width, &height);
+        if (SDL_LockTexture(picture, nullptr, &pixels, &pitch) == 0)
+            _surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
+    }
+    ~LentPixels()
+    {
+        if (_surface)
+            SDL_FreeSurface(_surface);
+        SDL_UnlockTexture(_picture);
+    }
+    LentPixels(const LentPixels&) = delete;
+    LentPixels& operator=(const LentPixels&) = delete;
+
+    [[nodiscard]] SDL_Surface* Surface() const { return _surface; }
+
+private:
+    SDL_Texture* _picture;
+    SDL_Surface* _surface = nullptr;
+};
+
+/// A copy that lends its pixels as `picture` does, `source` of it stretched to the copy's whole size: SDL's
+/// stretch between surfaces, which its renderer also uses. None when the pixels cannot be had.
+SDL_Texture* StretchedLending(SDL_Renderer* renderer, SDL_Texture* picture, const SDL_Rect& source, glm::ivec2 size)
+{
+    Uint32 format = 0;
+    SDL_QueryTexture(picture, &format, nullptr, nullptr, nullptr);
+    auto* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, size.x, size.y);
+    if (!copy)
+        return nullptr;
+    bool stretched = false;
+    {
+        const LentPixels from(picture);
+        const LentPixels into(copy);
+        stretched = from.Surface() && into.Surface() &&
+                    SDL_SoftStretchLinear(from.Surface(), &source, into.Surface(), nullptr) == 0;
+    }
+    if (stretched)
+        return copy;
+    SDL_DestroyTexture(copy);
+    return nullptr;
+}
+
 } // namespace
+
+/// A picture with alpha lends its own pixels, which the renderer blends from itself, and so does its copy where it
+/// is whole. Any other copy is a target, stretched into by SDL's renderer, which draws it too.
+SDL_Texture* StretchedPictures::Stretched(SDL_Texture* picture, const Key& key) const
+{
+    Uint32 format = 0;
+    int access = 0;
+    SDL_QueryTexture(picture, &format, &access, nullptr, nullptr);
+    const bool whole = key.shown.x == 0 && key.shown.y == 0 && key.shown.w == key.size.x && key.shown.h == key.size.y;
+    if (access == SDL_TEXTUREACCESS_STREAMING && whole)
+        if (auto* copy = StretchedLending(_renderer, picture, key.source, key.size))
+            return copy;
+    auto* copy = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, key.shown.w, key.shown.h);
+    if (!copy)
+        return nullptr;
+    auto* target = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, copy);
+    StretchInto(_renderer, picture, key.source, {-key.shown.x, -key.shown.y, key.size.x, key.size.y});
+    SDL_SetRenderTarget(_renderer, target);
+    return copy;
+}
 
 bool StretchedPictures::Key::operator==(const Key& other) const
 {
@@ -63,15 +137,9 @@ SDL_Texture* StretchedPictures::Kept(const Key& key, SDL_Texture* picture)
         return kept;
     if (_pixels + Pixels(key.shown) > _budget)
         return nullptr;
-    Uint32 format = 0;
-    SDL_QueryTexture(picture, &format, nullptr, nullptr, nullptr);
-    auto* copy = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, key.shown.w, key.shown.h);
+    auto* copy = Stretched(picture, key);
     if (!copy)
         return nullptr;
-    auto* target = SDL_GetRenderTarget(_renderer);
-    SDL_SetRenderTarget(_renderer, copy);
-    StretchInto(_renderer, picture, key.source, {-key.shown.x, -key.shown.y, key.size.x, key.size.y});
-    SDL_SetRenderTarget(_renderer, target);
     _copies.push_back({key, copy, true});
     _pixels += Pixels(key.shown);
     return copy;

@@ -51,6 +51,8 @@ public:
     void Clear();
 
 private:
+    [[nodiscard]] SDL_Texture* Stretched(SDL_Texture* picture, const Key& key) const;
+
     struct Copy
     {
         Key key;

@@ -24,7 +24,7 @@ public:
 protected:
     SdlRendererTest()
         : surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer(SDL_CreateSoftwareRenderer(surface), {8, 8})
+          renderer(SDL_CreateSoftwareRenderer(surface), {8, 8}, surface)
     {
     }
 
@@ -133,13 +133,21 @@ std::vector<engine::Bitmap> Pictures()
             {2, 2, Format::Rgba, {200, 30, 30, 255, 30, 200, 30, 255, 30, 30, 200, 255, 250, 250, 250, 255}}};
 }
 
+/// How a screen blends pictures with alpha: as the driver's does, by the renderer's own blend into the picture in
+/// memory, or all through SDL.
+enum class Blending
+{
+    Own,
+    Sdl
+};
+
 /// A software renderer over a picture in memory, as the driver's screen is, with the pictures made in it.
 class Screen
 {
 public:
-    explicit Screen(glm::ivec2 output = {32, 32}, glm::ivec2 screen = {32, 32})
+    explicit Screen(glm::ivec2 output = {32, 32}, glm::ivec2 screen = {32, 32}, Blending blending = Blending::Own)
         : _surface(SDL_CreateRGBSurfaceWithFormat(0, output.x, output.y, 32, SDL_PIXELFORMAT_ARGB8888)),
-          _renderer(SDL_CreateSoftwareRenderer(_surface), screen)
+          _renderer(SDL_CreateSoftwareRenderer(_surface), screen, blending == Blending::Own ? _surface : nullptr)
     {
         for (const auto& picture : Pictures())
             _textures.push_back(_renderer.CreateTexture(picture));
@@ -242,6 +250,42 @@ TEST(SdlRendererDamageTest, RedrawingOnlyTheChangeGivesTheWholeDrawing)
         Screen whole;
         whole.Draw(next);
         ExpectSamePictures(kept.Shown(), whole.Shown());
+    }
+}
+
+/// SDL blends a tinted or faded picture exactly, and one drawn as it is within two steps of exactly: the renderer's
+/// own blend must give the same pixels, through a clip too, from the pictures and from their stretched copies.
+TEST(SdlRendererDamageTest, TheRenderersOwnBlendGivesSdlsPixels)
+{
+    for (const auto& tint : {glm::vec4{1, 1, 1, 0.6f}, glm::vec4{0.3f, 0.8f, 1, 1}, glm::vec4{1, 1, 1, 1}})
+    {
+        SCOPED_TRACE(testing::Message() << tint.r << " " << tint.g << " " << tint.b << " " << tint.a);
+        auto scene = Table();
+        for (auto& item : scene.items)
+            if (item.picture >= 0)
+                item.color *= tint;
+        scene.items[1].clip = {{5, 3, 9, 8}};
+        Screen own;
+        own.Draw(scene);
+        Screen sdl({32, 32}, {32, 32}, Blending::Sdl);
+        sdl.Draw(scene);
+        if (tint != glm::vec4{1, 1, 1, 1})
+        {
+            ExpectSamePictures(own.Shown(), sdl.Shown());
+            continue;
+        }
+        const auto ours = own.Shown();
+        const auto theirs = sdl.Shown();
+        int rounded = 0;
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            for (int shift = 0; shift < 32; shift += 8)
+            {
+                const int step =
+                    static_cast<int>((ours[i] >> shift) & 0xff) - static_cast<int>((theirs[i] >> shift) & 0xff);
+                EXPECT_LE(std::abs(step), 2) << "pixel " << i % 32 << "," << i / 32;
+                rounded += step != 0;
+            }
+        EXPECT_GT(rounded, 0) << "no pixel rounded otherwise than SDL rounds it: the renderer did not blend";
     }
 }
 
