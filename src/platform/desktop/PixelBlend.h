@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SDL_rect.h>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -15,5 +16,29 @@ namespace platform::desktop
 /// channels at once, in an eighth of the time.
 void BlendTinted(std::uint8_t* destination, int destinationPitch, const std::uint8_t* source, int sourcePitch,
                  glm::ivec2 size, glm::u8vec4 tint);
+
+/// A picture's pixels, in the order above, its alpha straight.
+struct PictureRows
+{
+    const std::uint8_t* first = nullptr; // the top left pixel
+    int pitch = 0;                       // bytes from a row to the next
+    glm::ivec2 size{};
+};
+
+/// Where a picture is drawn turned: over a rectangle of this centre and half sides, in the destination's pixels,
+/// turned clockwise by `degrees` about its centre. A negative `half.x` mirrors it.
+struct Turn
+{
+    glm::vec2 centre{};
+    glm::vec2 half{};
+    float degrees = 0;
+};
+
+/// Blends `picture`, stretched over `turn`'s rectangle and turned with it, over the pixels of `destination` (whose
+/// top left pixel it points at) within `area`, tinted as above. Each pixel takes the picture's colour at its centre,
+/// interpolated between the four nearest of the picture's pixels premultiplied, with nothing beyond its edges, so
+/// that the edges come out smooth and no colour of a see-through pixel bleeds in.
+void BlendTurned(std::uint8_t* destination, int destinationPitch, const SDL_Rect& area, const PictureRows& picture,
+                 const Turn& turn, glm::u8vec4 tint);
 
 } // namespace platform::desktop

@@ -1,5 +1,6 @@
 #include "platform/desktop/SdlRenderer.h"
 
+#include "platform/desktop/LentPixels.h"
 #include "platform/desktop/PixelBlend.h"
 
 #include <SDL.h>
@@ -94,6 +95,11 @@ bool IsSoftware(SDL_Renderer* renderer)
 std::uint8_t Byte(float value)
 {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
+glm::u8vec4 Bytes(glm::vec4 color)
+{
+    return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
 }
 
 /// Rounded at both edges, so that neighbouring slices of one picture meet without a gap.
@@ -281,6 +287,8 @@ void SdlRenderer::DrawNow(const engine::DrawCommand& command, const std::optiona
             BlendIntoOutput(texture.Get(), source, pixels, command.color, clip))
             return;
     }
+    else if (BlendTurnedIntoOutput(texture.Get(), source, command, clip))
+        return;
     // A turned picture's corners are drawn as see-through pixels, so it blends however opaque it is.
     Tint(texture.Get(), command.color, texture.Opaque() && command.rotationDegrees == 0);
     auto destination = Destination(command.destination, command.rotationDegrees == 0);
@@ -294,36 +302,68 @@ void SdlRenderer::DrawNow(const engine::DrawCommand& command, const std::optiona
                       nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+/// The part of the software renderer's picture in memory that a command may draw into: within its clip. None
+/// where the renderer cannot blend into it itself.
+std::optional<SDL_Rect> SdlRenderer::OutputArea(const std::optional<SDL_Rect>& clip) const
+{
+    if (!_output)
+        return std::nullopt;
+    SDL_Rect area{0, 0, _output->w, _output->h};
+    if (clip && !SDL_IntersectRect(&area, &*clip, &area))
+        return SDL_Rect{};
+    return area;
+}
+
 /// A picture with alpha, `source` of it drawn one of its pixels to one of the screen's at `destination`, blended
 /// into the software renderer's picture in memory by the renderer itself. False where it cannot (no such picture
-/// to draw into, an opaque picture, which SDL copies or fades fast, or one whose pixels it cannot read), and SDL
-/// must draw it.
+/// to draw into, an opaque picture, which SDL copies or fades fast, or one that does not lend its pixels), and
+/// SDL must draw it.
 bool SdlRenderer::BlendIntoOutput(SDL_Texture* picture, const SDL_Rect& source, const SDL_Rect& destination,
                                   glm::vec4 color, const std::optional<SDL_Rect>& clip) const
 {
-    Uint32 format = 0;
-    int access = 0;
-    if (!_output || SDL_QueryTexture(picture, &format, &access, nullptr, nullptr) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING)
+    const auto area = OutputArea(clip);
+    if (!area)
         return false;
-    const SDL_Rect output{0, 0, _output->w, _output->h};
-    SDL_Rect drawn{};
-    if (!SDL_IntersectRect(&destination, &output, &drawn) || (clip && !SDL_IntersectRect(&drawn, &*clip, &drawn)))
-        return true;
-    void* pixels = nullptr;
-    int pitch = 0;
     SDL_RenderFlush(_renderer); // what SDL still has to draw lies under this
-    if (SDL_LockTexture(picture, nullptr, &pixels, &pitch) != 0)
+    const LentPixels lent(picture);
+    if (!lent.Lent(SDL_PIXELFORMAT_ARGB8888))
         return false;
-    const auto* from = static_cast<const std::uint8_t*>(pixels) +
-                       static_cast<std::ptrdiff_t>(source.y + drawn.y - destination.y) * pitch +
+    SDL_Rect drawn{};
+    if (!SDL_IntersectRect(&destination, &*area, &drawn))
+        return true;
+    const auto rows = lent.Rows();
+    const auto* from = rows.first + static_cast<std::ptrdiff_t>(source.y + drawn.y - destination.y) * rows.pitch +
                        static_cast<std::ptrdiff_t>(source.x + drawn.x - destination.x) * 4;
-    auto* to = static_cast<std::uint8_t*>(_output->pixels) + static_cast<std::ptrdiff_t>(drawn.y) * _output->pitch +
-               static_cast<std::ptrdiff_t>(drawn.x) * 4;
-    BlendTinted(to, _output->pitch, from, pitch, {drawn.w, drawn.h},
-                {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)});
-    SDL_UnlockTexture(picture);
+    BlendTinted(OutputPixel(drawn.x, drawn.y), _output->pitch, from, rows.pitch, {drawn.w, drawn.h}, Bytes(color));
     return true;
+}
+
+/// A picture with alpha, `source` of it turned or mirrored as the command says, blended into the software
+/// renderer's picture in memory by the renderer itself: SDL turns a picture into a fresh one, of the turned
+/// picture's box, before it blends that. False where it cannot, as above.
+bool SdlRenderer::BlendTurnedIntoOutput(SDL_Texture* picture, const SDL_Rect& source,
+                                        const engine::DrawCommand& command, const std::optional<SDL_Rect>& clip) const
+{
+    const auto area = OutputArea(clip);
+    if (!area)
+        return false;
+    SDL_RenderFlush(_renderer);
+    const LentPixels lent(picture);
+    if (!lent.Lent(SDL_PIXELFORMAT_ARGB8888))
+        return false;
+    auto rows = lent.Rows();
+    rows.first += static_cast<std::ptrdiff_t>(source.y) * rows.pitch + static_cast<std::ptrdiff_t>(source.x) * 4;
+    rows.size = {source.w, source.h};
+    const auto& d = command.destination;
+    const Turn turn{{d.x + d.width / 2, d.y + d.height / 2}, {d.width / 2, d.height / 2}, command.rotationDegrees};
+    BlendTurned(OutputPixel(0, 0), _output->pitch, *area, rows, turn, Bytes(command.color));
+    return true;
+}
+
+std::uint8_t* SdlRenderer::OutputPixel(int x, int y) const
+{
+    return static_cast<std::uint8_t*>(_output->pixels) + static_cast<std::ptrdiff_t>(y) * _output->pitch +
+           static_cast<std::ptrdiff_t>(x) * 4;
 }
 
 /// Whether drawing only part of it, through a clip, could give other pixels than drawing it whole: the software
@@ -394,7 +434,7 @@ void SdlRenderer::Tint(SDL_Texture* texture, glm::vec4 color, bool opaque) const
 /// A plain rectangle. The software renderer loses a stretched picture that a clip cuts, so fills are not pictures.
 void SdlRenderer::Fill(engine::PixelRect rect, glm::vec4 color)
 {
-    const glm::u8vec4 bytes{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    const auto bytes = Bytes(color);
     const SDL_FRect area{std::min(rect.x, rect.x + rect.width), rect.y, std::abs(rect.width), rect.height};
     // The pixels SDL's software renderer fills for it.
     const SDL_Rect pixels{static_cast<int>(area.x), static_cast<int>(area.y), std::max(static_cast<int>(area.w), 1),

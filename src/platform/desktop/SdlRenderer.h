@@ -58,8 +58,12 @@ public:
 private:
     [[nodiscard]] std::uint32_t TextureFormat(bool opaque) const;
     void DrawNow(const engine::DrawCommand& command, const std::optional<SDL_Rect>& clip);
+    [[nodiscard]] std::optional<SDL_Rect> OutputArea(const std::optional<SDL_Rect>& clip) const;
     bool BlendIntoOutput(SDL_Texture* picture, const SDL_Rect& source, const SDL_Rect& destination, glm::vec4 color,
                          const std::optional<SDL_Rect>& clip) const;
+    bool BlendTurnedIntoOutput(SDL_Texture* picture, const SDL_Rect& source, const engine::DrawCommand& command,
+                               const std::optional<SDL_Rect>& clip) const;
+    [[nodiscard]] std::uint8_t* OutputPixel(int x, int y) const;
     [[nodiscard]] bool CutChangesPixels(const engine::DrawCommand& command) const;
     [[nodiscard]] std::optional<StretchedPictures::Key> StretchedKey(const engine::DrawCommand& command) const;
     [[nodiscard]] SDL_Rect UprightPixels(const engine::DrawCommand& command) const;

@@ -1,5 +1,7 @@
 #include "platform/desktop/StretchedPictures.h"
 
+#include "platform/desktop/LentPixels.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -35,37 +37,6 @@ void StretchInto(SDL_Renderer* renderer, SDL_Texture* picture, const SDL_Rect& s
     SDL_SetTextureAlphaMod(picture, alpha);
 }
 
-/// A picture's own pixels, as a surface, for as long as it is locked.
-class LentPixels
-{
-public:
-    explicit LentPixels(SDL_Texture* picture) : _picture(picture)
-    {
-        Uint32 format = 0;
-        int width = 0;
-        int height = 0;
-        void* pixels = nullptr;
-        int pitch = 0;
-        SDL_QueryTexture(picture, &format, nullptr, &width, &height);
-        if (SDL_LockTexture(picture, nullptr, &pixels, &pitch) == 0)
-            _surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
-    }
-    ~LentPixels()
-    {
-        if (_surface)
-            SDL_FreeSurface(_surface);
-        SDL_UnlockTexture(_picture);
-    }
-    LentPixels(const LentPixels&) = delete;
-    LentPixels& operator=(const LentPixels&) = delete;
-
-    [[nodiscard]] SDL_Surface* Surface() const { return _surface; }
-
-private:
-    SDL_Texture* _picture;
-    SDL_Surface* _surface = nullptr;
-};
-
 /// A copy that lends its pixels as `picture` does, `source` of it stretched to the copy's whole size: SDL's
 /// stretch between surfaces, which its renderer also uses. None when the pixels cannot be had.
 SDL_Texture* StretchedLending(SDL_Renderer* renderer, SDL_Texture* picture, const SDL_Rect& source, glm::ivec2 size)
@@ -79,8 +50,12 @@ SDL_Texture* StretchedLending(SDL_Renderer* renderer, SDL_Texture* picture, cons
     {
         const LentPixels from(picture);
         const LentPixels into(copy);
-        stretched = from.Surface() && into.Surface() &&
-                    SDL_SoftStretchLinear(from.Surface(), &source, into.Surface(), nullptr) == 0;
+        auto* fromSurface = from.Surface();
+        auto* intoSurface = into.Surface();
+        stretched =
+            fromSurface && intoSurface && SDL_SoftStretchLinear(fromSurface, &source, intoSurface, nullptr) == 0;
+        SDL_FreeSurface(fromSurface);
+        SDL_FreeSurface(intoSurface);
     }
     if (stretched)
         return copy;

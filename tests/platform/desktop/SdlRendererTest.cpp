@@ -255,6 +255,7 @@ TEST(SdlRendererDamageTest, RedrawingOnlyTheChangeGivesTheWholeDrawing)
 
 /// SDL blends a tinted or faded picture exactly, and one drawn as it is within two steps of exactly: the renderer's
 /// own blend must give the same pixels, through a clip too, from the pictures and from their stretched copies.
+/// (A turned picture is the renderer's own, which SDL smooths otherwise; below.)
 TEST(SdlRendererDamageTest, TheRenderersOwnBlendGivesSdlsPixels)
 {
     for (const auto& tint : {glm::vec4{1, 1, 1, 0.6f}, glm::vec4{0.3f, 0.8f, 1, 1}, glm::vec4{1, 1, 1, 1}})
@@ -265,6 +266,7 @@ TEST(SdlRendererDamageTest, TheRenderersOwnBlendGivesSdlsPixels)
             if (item.picture >= 0)
                 item.color *= tint;
         scene.items[1].clip = {{5, 3, 9, 8}};
+        scene.items.erase(scene.items.begin() + 5);
         Screen own;
         own.Draw(scene);
         Screen sdl({32, 32}, {32, 32}, Blending::Sdl);
@@ -286,6 +288,35 @@ TEST(SdlRendererDamageTest, TheRenderersOwnBlendGivesSdlsPixels)
                 rounded += step != 0;
             }
         EXPECT_GT(rounded, 0) << "no pixel rounded otherwise than SDL rounds it: the renderer did not blend";
+    }
+}
+
+/// A picture of four colours, turned and mirrored: each quarter of it must land where SDL's own turn puts it.
+TEST(SdlRendererDamageTest, ATurnedPictureLandsWhereSdlTurnsIt)
+{
+    const engine::Bitmap quarters{
+        2, 2, engine::Bitmap::Format::Rgba, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 200, 200, 200, 200}};
+    for (const auto& [degrees, width] :
+         {std::pair{90.0f, 16.0f}, {-90.0f, 16.0f}, {180.0f, 16.0f}, {0.0f, -16.0f}, {90.0f, -16.0f}, {30.0f, 16.0f}})
+    {
+        SCOPED_TRACE(testing::Message() << degrees << " degrees, " << width << " wide");
+        const auto draw = [&](Blending blending) {
+            Screen screen({32, 32}, {32, 32}, blending);
+            const auto picture = screen.Renderer().CreateTexture(quarters);
+            screen.Renderer().BeginFrame({0, 0, 0, 1});
+            screen.Renderer().Draw(
+                {picture.get(), {}, {8 + (width < 0 ? 16.0f : 0.0f), 8, width, 16}, degrees, {1, 1, 1, 1}});
+            screen.Renderer().EndFrame();
+            return screen.Shown();
+        };
+        const auto own = draw(Blending::Own);
+        const auto sdl = draw(Blending::Sdl);
+        for (const auto& [x, y] : {std::pair{12, 12}, {19, 12}, {12, 19}, {19, 19}})
+            for (int shift = 0; shift < 24; shift += 8)
+            {
+                const auto at = static_cast<std::size_t>(y * 32 + x);
+                EXPECT_NEAR((own[at] >> shift) & 0xff, (sdl[at] >> shift) & 0xff, 40) << "pixel " << x << "," << y;
+            }
     }
 }
 
