@@ -155,6 +155,14 @@ SDL_Surface* BlendableOutput(SDL_Surface* output, glm::ivec2 screenSize, bool so
     return blendable ? output : nullptr;
 }
 
+/// Whether a part of a picture lies inside it: SDL cuts a part that reaches past the edges, the renderer's own blend
+/// does not.
+bool Within(const SDL_Rect& part, glm::ivec2 size)
+{
+    return part.x >= 0 && part.y >= 0 && part.w >= 0 && part.h >= 0 && part.x + part.w <= size.x &&
+           part.y + part.h <= size.y;
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, glm::ivec2 screenSize, SDL_Surface* output)
@@ -326,7 +334,7 @@ bool SdlRenderer::BlendIntoOutput(SDL_Texture* picture, const SDL_Rect& source, 
         return false;
     SDL_RenderFlush(_renderer); // what SDL still has to draw lies under this
     const LentPixels lent(picture);
-    if (!lent.Lent(SDL_PIXELFORMAT_ARGB8888))
+    if (!lent.Lent(SDL_PIXELFORMAT_ARGB8888) || !Within(source, lent.Rows().size))
         return false;
     SDL_Rect drawn{};
     if (!SDL_IntersectRect(&destination, &*area, &drawn))
@@ -349,7 +357,7 @@ bool SdlRenderer::BlendTurnedIntoOutput(SDL_Texture* picture, const SDL_Rect& so
         return false;
     SDL_RenderFlush(_renderer);
     const LentPixels lent(picture);
-    if (!lent.Lent(SDL_PIXELFORMAT_ARGB8888))
+    if (!lent.Lent(SDL_PIXELFORMAT_ARGB8888) || !Within(source, lent.Rows().size))
         return false;
     auto rows = lent.Rows();
     rows.first += static_cast<std::ptrdiff_t>(source.y) * rows.pitch + static_cast<std::ptrdiff_t>(source.x) * 4;

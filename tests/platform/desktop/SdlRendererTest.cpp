@@ -114,6 +114,7 @@ struct Item
 {
     int picture = -1; // one of `Pictures()`, or none: a filled rectangle
     engine::PixelRect destination;
+    engine::PixelRect source; // empty: the whole picture
     float rotation = 0;
     glm::vec4 color{1, 1, 1, 1};
     std::optional<engine::PixelRect> clip;
@@ -163,7 +164,7 @@ public:
         {
             _renderer.SetClip(item.clip);
             const auto* texture = item.picture < 0 ? nullptr : _textures[static_cast<std::size_t>(item.picture)].get();
-            _renderer.Draw({texture, {}, item.destination, item.rotation, item.color});
+            _renderer.Draw({texture, item.source, item.destination, item.rotation, item.color});
         }
         _renderer.SetClip(std::nullopt);
         _renderer.EndFrame();
@@ -267,6 +268,8 @@ TEST(SdlRendererDamageTest, TheRenderersOwnBlendGivesSdlsPixels)
                 item.color *= tint;
         scene.items[1].clip = {{5, 3, 9, 8}};
         scene.items.erase(scene.items.begin() + 5);
+        // A part that reaches past the picture's right edge, which SDL cuts.
+        scene.items.push_back({.picture = 0, .destination = {24, 4, 2, 2}, .source = {1, 0, 2, 2}, .color = tint});
         Screen own;
         own.Draw(scene);
         Screen sdl({32, 32}, {32, 32}, Blending::Sdl);
