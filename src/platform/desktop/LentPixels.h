@@ -22,7 +22,6 @@ public:
 
     /// Whether the picture lends its pixels in this format: a streaming one that SDL could lock.
     [[nodiscard]] bool Lent(std::uint32_t format) const { return _pixels && _format == format; }
-    [[nodiscard]] std::uint8_t* Pixels() const { return _pixels; }
     [[nodiscard]] PictureRows Rows() const { return {_pixels, _pitch, _size}; }
     /// The pixels as a surface of SDL's, which the caller frees; none where they are not lent.
     [[nodiscard]] SDL_Surface* Surface() const;

@@ -36,8 +36,8 @@ struct Turn
 
 /// Blends `picture`, stretched over `turn`'s rectangle and turned with it, over the pixels of `destination` (whose
 /// top left pixel it points at) within `area`, tinted as above. Each pixel takes the picture's colour at its centre,
-/// interpolated between the four nearest of the picture's pixels premultiplied, with nothing beyond its edges, so
-/// that the edges come out smooth and no colour of a see-through pixel bleeds in.
+/// interpolated between the four nearest of the picture's pixels premultiplied (so that no colour of a see-through
+/// pixel bleeds in), faded by how much of the pixel the rectangle covers: edges a pixel wide at any stretch.
 void BlendTurned(std::uint8_t* destination, int destinationPitch, const SDL_Rect& area, const PictureRows& picture,
                  const Turn& turn, glm::u8vec4 tint);
 
