@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The plug-in's requests at awkward moments, over a remote configuration where every value is wrong: a rating
 asked for during the splash, another while the deal is dealt, two consent requests in a row, a second rating
-request over an open one. Each request gets exactly one answer, the game keeps running and input is never left
-locked."""
+request over an open one. Each request gets exactly one answer, the game keeps running, input is never left
+locked, and while a view covers the table its clock stands still and it takes no touch."""
 
 import json
 import re
@@ -54,7 +54,15 @@ def main():
             drive(RATE)
             drive("native RemoteConfig.Update " + json.dumps({"variables": BAD_REMOTE}))
             drive("settle")
-            unlocked(drive, "Game", "RateUsNativeView")
+            covered = unlocked(drive, "Game", "RateUsNativeView")
+            # under the view the clock stands and the table takes no touch
+            drive("wait 30")
+            drive("tap stock")
+            drive("wait 1")
+            state = unlocked(drive, "Game", "RateUsNativeView")
+            assert state["game"]["time"] == covered["game"]["time"], (covered["game"], state["game"])
+            assert state["game"]["score"] == covered["game"]["score"], (covered["game"], state["game"])
+            assert state["piles"] == covered["piles"], state["piles"]
             drive("back")
             drive("settle")
             for _ in range(30):  # recycles with the in-game advert's settings gone wrong

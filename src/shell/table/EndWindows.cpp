@@ -1,5 +1,6 @@
 #include "shell/table/EndWindows.h"
 
+#include "bridge/nativeviews/NativeViewsManager.h"
 #include "game/model/GameInfo.h"
 #include "shell/table/BridgeGameReports.h"
 #include "shell/table/TutorialProgress.h"
@@ -40,6 +41,11 @@ engine::Task<> EndWindows::Show()
 bool EndWindows::AnyWindowOpen() const
 {
     return _windows.OpenedSomeWindow();
+}
+
+bool EndWindows::OverlayShown() const
+{
+    return _overlays.NowActive();
 }
 
 } // namespace shell

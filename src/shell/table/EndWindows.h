@@ -4,17 +4,25 @@
 #include "game/controller/INoMoreMovesWindow.h"
 #include "game/end/IWinServices.h"
 
+namespace bridge
+{
+class NativeViewsManager;
+}
+
 namespace shell
 {
 
 class WindowsManager;
 
 /// The end-of-deal windows as the table opens them, through the window manager, which also answers
-/// whether any window covers the table.
+/// whether any window covers the table; the overlay views' manager answers whether one lies over it.
 class EndWindows final : public game::IWinWindows, public game::INoMoreMovesWindow, public foundation::IOpenScreens
 {
 public:
-    explicit EndWindows(WindowsManager& windows) : _windows(windows) {}
+    EndWindows(WindowsManager& windows, const bridge::NativeViewsManager& overlays)
+        : _windows(windows), _overlays(overlays)
+    {
+    }
 
     engine::Task<> ShowWinWindow(std::shared_ptr<game::GameInfo> gameInfo, game::AnalyticsParameters parameters,
                                  bool newBestTime, bool newBestScore) override;
@@ -24,10 +32,11 @@ public:
     engine::Task<> Show() override;
 
     [[nodiscard]] bool AnyWindowOpen() const override;
-    [[nodiscard]] bool OverlayShown() const override { return false; }
+    [[nodiscard]] bool OverlayShown() const override;
 
 private:
     WindowsManager& _windows;
+    const bridge::NativeViewsManager& _overlays;
 };
 
 } // namespace shell

@@ -68,7 +68,7 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
       _customization(needs.customization),
       _reports(needs.bridge),
       _interstitials(needs.ads.ads),
-      _endWindows(needs.windows),
+      _endWindows(needs.windows, needs.ads.nativeViews),
       _audio(_switches, needs.ads.ads),
       _remote(bridge::RemoteConfig(needs.bridge)),
       _tableAudio(needs.engine, _audio, _remote),
