@@ -177,13 +177,12 @@ void GameManager::SetupCurrentGameInfo(std::shared_ptr<GameInfo> gameInfo)
 {
     const bool tutorial = gameInfo->gameSource == GameSource::tutorial;
     _links.topBar.OnShowView(!tutorial);
-    _links.record.SetCurrentGame(gameInfo, Followers(gameInfo));
+    _links.record.SetCurrentGame(gameInfo, Followers(gameInfo), BoosterCount(gameInfo));
     if (!tutorial)
         _links.controller.OnGameInfoChanged(*gameInfo);
 }
 
-/// The controller follows the record (the top bar outside the tutorial, the clock's points always) and the
-/// record counts the boosters used, until the record is cleared or replaced.
+/// The controller follows the record: the top bar outside the tutorial, the clock's points always.
 std::vector<engine::Subscription> GameManager::Followers(const std::shared_ptr<GameInfo>& gameInfo)
 {
     auto& controller = _links.controller;
@@ -193,11 +192,16 @@ std::vector<engine::Subscription> GameManager::Followers(const std::shared_ptr<G
             gameInfo->OnUpdate.Subscribe([&controller](GameInfo& info) { controller.OnGameInfoChanged(info); }));
     followers.push_back(
         gameInfo->OnUpdateTime.Subscribe([&controller](std::int32_t time) { controller.OnGameTimeChanged(time); }));
-    followers.push_back(_links.boosters.OnBoosterUsed().Subscribe([record = std::weak_ptr(gameInfo)](BoosterType type) {
+    return followers;
+}
+
+/// The record counts the boosters used while it is the running game.
+engine::Subscription GameManager::BoosterCount(const std::shared_ptr<GameInfo>& gameInfo)
+{
+    return _links.boosters.OnBoosterUsed().Subscribe([record = std::weak_ptr(gameInfo)](BoosterType type) {
         if (const auto info = record.lock())
             info->OnBoosterUsed(type);
-    }));
-    return followers;
+    });
 }
 
 void GameManager::StartNewGame(std::int32_t seed)

@@ -98,6 +98,7 @@ private:
     engine::Task<> ShowGameView();
     void SetupCurrentGameInfo(std::shared_ptr<GameInfo> gameInfo);
     std::vector<engine::Subscription> Followers(const std::shared_ptr<GameInfo>& gameInfo);
+    engine::Subscription BoosterCount(const std::shared_ptr<GameInfo>& gameInfo);
     void OnBoosterUsed(BoosterType type);
     void ReportRestart(const GameInfo& old);
 

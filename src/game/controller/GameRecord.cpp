@@ -6,9 +6,11 @@
 namespace game
 {
 
-void GameRecord::SetCurrentGame(std::shared_ptr<GameInfo> gameInfo, std::vector<engine::Subscription> followers)
+void GameRecord::SetCurrentGame(std::shared_ptr<GameInfo> gameInfo, std::vector<engine::Subscription> followers,
+                                engine::Subscription boosterCount)
 {
     _followers = std::move(followers);
+    _boosterCount = std::move(boosterCount);
     _gameInfo = std::move(gameInfo);
 }
 
@@ -19,7 +21,7 @@ void GameRecord::ClearGameInfo()
     _gameInfo->playing = false;
     if (_gameInfo->searcher)
         _gameInfo->searcher->Dispose();
-    _followers.clear();
+    _boosterCount.Reset();
     _gameInfo.reset();
 }
 

@@ -134,6 +134,23 @@ TEST_F(GameManagerTest, ClearingEndsTheRecordAndGivesEveryCardBack)
     EXPECT_EQ(game->hintUsed, 0); // the old record no longer counts boosters
 }
 
+TEST_F(GameManagerTest, AClearedRecordStillShowsItsChangesOnTheTopBarUntilTheNextOne)
+{
+    Finish(manager->LoadNewGame());
+    const auto won = manager->CurrentGame();
+    std::vector<std::int32_t> shown;
+    const auto topBar =
+        controller->OnGameInfoChangedEvent.Subscribe([&](GameInfo& info) { shown.push_back(info.score); });
+    manager->ClearGameInfo(); // as a win does, before its bonus
+    won->AddScore(1400);
+    EXPECT_EQ(shown, std::vector<std::int32_t>{1400});
+
+    Finish(manager->LoadNewGame());
+    shown.clear();
+    won->AddScore(5);
+    EXPECT_TRUE(shown.empty()); // the next record took the top bar over
+}
+
 TEST_F(GameManagerTest, UsedBoostersAreCountedOnTheRecordAndReported)
 {
     Finish(manager->LoadNewGame());
