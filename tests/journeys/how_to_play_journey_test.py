@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """How to play, from the settings of the menu, of a running deal and of the calendar: the guided deal starts at
-its second stage, the running deal is kept for later, and leaving the tutorial returns to where it began."""
+its second stage, the running deal is kept for later, and leaving the tutorial, by its button or the back key,
+returns to where it began with the settings open again."""
 
 import sys
 import tempfile
@@ -21,9 +22,14 @@ def how_to_play(drive):
     return state
 
 
-def leave(drive):
-    """The way back from a tutorial deal is the home button, which returns to where the tutorial began."""
-    drive("tap backToMenuButton")
+def leave(drive, way="tap backToMenuButton"):
+    """The way back from a tutorial deal returns to where the tutorial began, and the settings that started it
+    open again over it; they are closed here. The tutorial counts as seen from the first launch on."""
+    drive(way)
+    drive("settle")
+    state = drive("state")
+    assert state["windows"] == ["SettingsWindow"] and not state["locked"], state
+    drive("back")
     drive("settle")
     return drive("state")
 
@@ -36,6 +42,8 @@ def main():
         with Drive(program, work) as drive:
             how_to_play(drive)
             assert leave(drive)["view"] == "MainMenu"
+            how_to_play(drive)
+            assert leave(drive, "back")["view"] == "MainMenu"
 
             drive("tap playButton")
             drive("settle")

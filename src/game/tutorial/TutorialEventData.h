@@ -31,6 +31,7 @@ public:
                       IGameAnalytics& analytics, const engine::IClock& clock);
 
     [[nodiscard]] const std::string& source() const { return _source; }
+    [[nodiscard]] bool StartedFromSettings() const { return _source == Settings; }
     [[nodiscard]] std::int32_t step() const { return _step; }
     void setStep(std::int32_t step) { _step = step; }
     [[nodiscard]] bool active() const { return _active; }

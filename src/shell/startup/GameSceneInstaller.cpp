@@ -126,11 +126,11 @@ SettingsWindow::Needs GameSceneInstaller::SettingsNeeds() const
 /// The table goes into the game view as the view is made, and connects the game to the menu and windows.
 GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
 {
-    _table = std::make_unique<GameTable>(GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows,
-                                                          *_needs.bridge, _needs.ads->Services(), _needs.results,
-                                                          _needs.levelConfig, *_needs.customization,
-                                                          _needs.settings->Settings(), _daily->Calendar()},
-                                         view);
+    _table = std::make_unique<GameTable>(
+        GameTable::Needs{_needs.engine, _needs.theme, _needs.input, *_views, *_windows, *_needs.bridge,
+                         _needs.ads->Services(), _needs.results, _needs.levelConfig, *_needs.customization,
+                         _needs.settings->Settings(), _daily->Calendar(), connections.settings},
+        view);
     connections.game = &_table->Entry();
     connections.audio = &_table->Audio();
     _needs.ads->NativeViews().SetAudio(connections.audio);

@@ -94,9 +94,9 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
                                needs.engine.Services().clock, needs.engine.GetTasks(), _endWindows});
     gameView.AddComponent<FoundationSoundClock>(_foundationSound);
     gameView.FindChild("background")->AddComponent<GameBackgroundViewController>(_customization);
-    _tutorial = std::make_unique<TutorialLauncher>(TutorialLauncher::Needs{needs.engine.GetTasks(), needs.bridge,
-                                                                           _reports, needs.engine.Services().clock,
-                                                                           needs.windows, needs.views, _statistics});
+    _tutorial = std::make_unique<TutorialLauncher>(
+        TutorialLauncher::Needs{needs.engine.GetTasks(), needs.bridge, _reports, needs.engine.Services().clock,
+                                needs.windows, needs.views, _statistics, needs.settingsWindow});
     BuildPiles(*gameView.FindChild("table"));
     BuildController();
     auto& topButtons = *gameView.FindChild("topButtons");

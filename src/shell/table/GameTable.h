@@ -67,6 +67,7 @@ class CalendarDataManager;
 class CustomizationManager;
 class GameSettings;
 class GameEntry;
+class ISettingsWindow;
 class InputManager;
 class ViewsManager;
 class WindowsManager;
@@ -91,6 +92,7 @@ public:
         CustomizationManager& customization;
         GameSettings& settings;
         CalendarDataManager& calendar;
+        ISettingsWindow* settingsWindow = nullptr;
     };
 
     /// Builds into the game view's root, whose "table" and "topButtons" nodes it fills.

@@ -8,6 +8,7 @@
 #include "game/model/GameInfo.h"
 #include "game/statistics/GameStatistics.h"
 #include "game/tutorial/TutorialEventData.h"
+#include "shell/menu/IGameEntry.h"
 #include "shell/windows/TutorialWindow.h"
 #include "shell/windows/ViewsManager.h"
 #include "shell/windows/WindowsManager.h"
@@ -87,9 +88,13 @@ foundation::ViewType TutorialLauncher::OpenedFrom(const game::GameInfo& gameInfo
     return gameInfo.tutorialEventData ? gameInfo.tutorialEventData->tutorialOpenFrom() : foundation::ViewType::MainMenu;
 }
 
+/// The first tutorial left counts it as seen; one left later reopens the settings it was started from.
 void TutorialLauncher::AfterLeaving(const game::GameInfo& gameInfo)
 {
-    SetTutorialShowed();
+    if (!_needs.statistics.TutorialShowed.Value())
+        SetTutorialShowed();
+    else if (const auto& data = gameInfo.tutorialEventData; data && data->StartedFromSettings() && _needs.settings)
+        _needs.settings->Open();
 }
 
 bool TutorialLauncher::HasTutorialData(const game::GameInfo& gameInfo) const

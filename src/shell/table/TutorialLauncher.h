@@ -29,6 +29,7 @@ class IGameAnalytics;
 namespace shell
 {
 
+class ISettingsWindow;
 class ViewsManager;
 class WindowsManager;
 
@@ -46,6 +47,7 @@ public:
         WindowsManager& windows;
         ViewsManager& views;
         game::GameStatistics& statistics;
+        ISettingsWindow* settings = nullptr; // none: leaving a tutorial opens no settings
     };
 
     explicit TutorialLauncher(Needs needs) : _needs(needs) {}

@@ -22,7 +22,7 @@ foundation::ViewType TutorialProgress::OpenedFrom() const
 
 bool TutorialProgress::StartedFromSettings() const
 {
-    return _data->source() == game::TutorialEventData::Settings;
+    return _data->StartedFromSettings();
 }
 
 } // namespace shell

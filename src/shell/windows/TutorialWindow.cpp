@@ -77,7 +77,7 @@ engine::Task<> TutorialWindow::SkipTutorial()
         eventData->Skip();
     Click();
     co_await switching;
-    if (eventData && eventData->source() == game::TutorialEventData::Settings && _needs.settings)
+    if (eventData && eventData->StartedFromSettings() && _needs.settings)
         _needs.settings->Open();
 }
 
