@@ -220,9 +220,13 @@ void WinWindow::GoToMenuClick()
     _needs.tasks.Forget(CloseWinWindow());
 }
 
+/// The panel asks again while it still holds a lock (the last step's pulses), and releases as often as it asked.
 void WinWindow::OnAbleToLockTouches(bool active)
 {
-    _giftLock = active ? _needs.input.Hold() : game::InputLockGuard();
+    if (active)
+        _giftLocks.push_back(_needs.input.Hold());
+    else if (!_giftLocks.empty())
+        _giftLocks.pop_back();
 }
 
 engine::Task<> WinWindow::CloseWinWindow()

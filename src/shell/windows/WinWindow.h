@@ -106,7 +106,7 @@ private:
     bool _isRateUsReady = false;
     bridge::AnyMap _eventParametersOnShow;
     std::vector<engine::Subscription> _clicks;
-    game::InputLockGuard _giftLock;
+    std::vector<game::InputLockGuard> _giftLocks; // one a request of the gift panel, so that each release ends one
 };
 
 } // namespace shell

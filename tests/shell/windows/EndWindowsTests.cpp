@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "shell/gift/GiftPanel.h"
 #include "shell/menu/IGameEntry.h"
 #include "shell/windows/EndWindowLayouts.h"
 #include "shell/windows/ITutorialEventData.h"
@@ -116,16 +117,32 @@ TEST_F(EndWindows, ANewDealFromTheWinWindowShowsTheAdvertFirstAndHoldsTheLockMea
     EXPECT_TRUE(inputManager.Unlocked());
 }
 
-TEST_F(EndWindows, TheGiftPanelLocksTouchesOnceHoweverOftenItAsks)
+TEST_F(EndWindows, TheGiftPanelHoldsTouchesUntilItHasReleasedAsOftenAsItAsked)
 {
     auto& window = Open<WinWindow>(Game(Random));
     window.OnAbleToLockTouches(true);
     window.OnAbleToLockTouches(true);
-    EXPECT_FALSE(inputManager.Unlocked());
+    window.OnAbleToLockTouches(false);
+    EXPECT_FALSE(inputManager.Unlocked()) << "one request is still held";
     window.OnAbleToLockTouches(false);
     EXPECT_TRUE(inputManager.Unlocked());
     window.OnAbleToLockTouches(false);
     EXPECT_TRUE(inputManager.Unlocked()) << "a release without a lock takes nobody else's";
+}
+
+TEST_F(EndWindows, TheWinThatCompletesTheGiftKeepsTouchesLockedWhileTheBoxPulses)
+{
+    auto& window = windows->GetWindow<WinWindow>();
+    window.InitializeWindow(false, false, Game(Random));
+    window.showGiftPanel = true;
+    window.GetGiftPanel().SetGiftProgress(3);
+    auto showing = windows->ShowWindow(window);
+    // The bar fills 2.5 s into the showing, for 0.3 s; the box then pulses twice for 0.4 s.
+    for (double shown = 0; shown < 3.4; shown += support::FrameLoop::Step)
+        Frame();
+    ASSERT_TRUE(showing.IsDone());
+    EXPECT_EQ(TextOf(window, "panel/content/giftPanel/completedLevelsProgress"), "3/3");
+    EXPECT_FALSE(inputManager.Unlocked()) << "a tap now would leave the window before its gift opens";
 }
 
 TEST_F(EndWindows, TheWinWindowsMenuButtonClosesItAndShowsTheMenu)
