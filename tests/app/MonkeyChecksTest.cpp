@@ -1,6 +1,6 @@
 #include "app/MonkeyChecks.h"
 
-#include "app/GameRun.h"
+#include "app/GameRunFixture.h"
 #include "engine/scene/RectTransform.h"
 #include "game/controller/GameController.h"
 #include "game/model/CardStack.h"
@@ -8,12 +8,7 @@
 #include "shell/startup/GameSceneInstaller.h"
 #include "shell/startup/ProjectInstaller.h"
 #include "shell/table/GameTable.h"
-#include "support/RecordingLogSink.h"
-#include "support/TempFolder.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <fstream>
 
 namespace app
@@ -22,27 +17,12 @@ namespace
 {
 
 /// A dealt game in the driven app, on a data folder of its own.
-class MonkeyChecksTest : public testing::Test
+class MonkeyChecksTest : public testing::GameRunFixture
 {
 protected:
-    MonkeyChecksTest()
-    {
-        setenv("SDL_AUDIODRIVER", "dummy", 1); // no sound device in a test
-        Startup startup;
-        startup.options.dataDir = folder.Path();
-        startup.assets = QUORENDIL_ASSETS;
-        run = std::make_unique<GameRun>(startup, sink);
-        auto& game = run->Game();
-        EXPECT_TRUE(game.Settle(60));
-        game.Tap(game.Target("playButton").value_or(glm::vec2()));
-        EXPECT_TRUE(game.Settle(60));
-    }
+    MonkeyChecksTest() { TapAndSettle("playButton"); }
 
     [[nodiscard]] const game::GameController& Controller() { return run->Game().Shell().Game().Table()->Controller(); }
-
-    support::TempFolder folder;
-    support::RecordingLogSink sink;
-    std::unique_ptr<GameRun> run;
 };
 
 TEST_F(MonkeyChecksTest, PassOnADealtTableAndNameACardOutOfItsPlace)

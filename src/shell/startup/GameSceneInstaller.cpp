@@ -137,6 +137,7 @@ GameView::Needs GameSceneInstaller::BuildTable(engine::Node& view)
     _needs.customization->connections.audio = connections.audio;
     connections.resetCustomization = [this] { _windows->GetWindow<CustomizationWindow>().ResetCustomizationWindow(); };
     connections.backToMenu = [this] { _table->TopBar().BackToMenu(); };
+    connections.updateBoosters = [this] { _table->Boosters().Display().UpdateAllViews(); };
     ConnectDaily();
     return GameView::Needs{connections.game, connections.backToMenu, connections.updateBoosters,
                            connections.resetCustomization};
