@@ -20,6 +20,12 @@ def drive(program, work, commands, *arguments):
     return result, answers
 
 
+def small_controls(nodes, screen_width):
+    """The touchable controls whose touch area is under 120 layout units either way, on a table 1125 wide."""
+    least = 120 * screen_width / 1125 - 0.1  # rects come rounded to a tenth of a pixel
+    return [n for n in nodes if n["touchable"] and min(n["rect"][2:]) < least]
+
+
 class Checks:
     def __init__(self):
         self.failures = []
@@ -68,6 +74,7 @@ def main():
             x, y, width, height = button[0]["rect"]
             check.that(0 < x and x + width < 1080 and 0 < y and y + height < 1920, f"button rect {button[0]['rect']}")
             check.that(width >= 120 and height >= 120, "the button's touch area is at least 120 units each way")
+        check.that(not small_controls(nodes, 1080), f"touch areas under 120 units: {small_controls(nodes, 1080)}")
         check.that(any(n["text"] == "Play" for n in nodes), "the play button's label")
         state = by_command["state"]
         check.that(state["view"] == "MainMenu" and state["game"] is None and state["windows"] == [], f"state {state}")
@@ -76,6 +83,7 @@ def main():
         result, answers = drive(program, work, ["settle", "nodes"], "--screen", "1536x2048")
         check.that(result.returncode == 0 and len(answers) == 2, f"another screen: {result.stderr}")
         if len(answers) == 2:
+            check.that(not small_controls(answers[1]["nodes"], 1536), "touch areas under 120 units on 1536x2048")
             for node in answers[1]["nodes"]:
                 x, y, width, height = node["rect"]
                 check.that(x >= 0 and y >= 0 and x + width <= 1536 and y + height <= 2048, f"clipped on 1536x2048: {node}")

@@ -29,7 +29,7 @@ constexpr float MainButtonWidth = 660;
 constexpr float PairButtonWidth = 430;
 constexpr float TopRowInset = 48 + 64;
 constexpr float SeedFieldWidth = 360;
-constexpr float SeedFieldHeight = 96;
+constexpr float SeedFieldHeight = 120; // a touch area at least 120 units each way, as every control has
 
 struct Texts
 {
