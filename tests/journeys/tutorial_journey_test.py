@@ -55,6 +55,13 @@ def assert_highlight_frames_column(pictures, column, top_card):
     assert card[1] + card[3] < bottom < card[1] + card[3] + 20, (lit, card)
 
 
+def drop_shadows(pictures, pile):
+    """The card shadows showing on a pile's place: a stack of cards casts one."""
+    x, y, width, height = next(p["rect"] for p in pictures if p["name"] == pile)
+    return [p for p in pictures if p["name"] == "Cards/DropShadow" and p["visible"]
+            and x < p["rect"][0] + p["rect"][2] / 2 < x + width and y < p["rect"][1] + p["rect"][3] / 2 < y + height]
+
+
 def main():
     program = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
@@ -88,6 +95,8 @@ def main():
         assert answers[marks[2]]["piles"]["f0"] == ["1h", "2h", "3h"], answers[marks[2]]["piles"]
         assert answers[marks[4]]["piles"]["c1"] == ["13h", "12c", "11h", "10c"], answers[marks[4]]["piles"]
         assert_highlight_frames_column(answers[marks["lit"]]["pictures"], "c1", "Clubs.10")
+        for pile in ("stock", "f2", "f3"):  # five cards, and thirteen in each full foundation
+            assert len(drop_shadows(answers[marks["lit"]]["pictures"], pile)) == 1, pile
         final = answers[marks[6]]["piles"]
         assert final["c0"] == ["13c", "12h", "11c", "10h", "9c"], final
         columns = [final[f"c{i}"] for i in range(7)]

@@ -27,7 +27,10 @@ CardMover::CardMover(engine::Tweens& tweens, IInputLock& inputLock, foundation::
 void CardMover::MoveCardsToFrontContainer(std::span<PlayingCard* const> cards)
 {
     for (auto* card : cards)
+    {
         card->ChangeParent(_frontContainer);
+        card->SetDropShadow(true);
+    }
 }
 
 engine::Sequence CardMover::MoveCardsToEndPosition(ICardContainer& container, std::span<PlayingCard* const> moveCards,

@@ -414,6 +414,8 @@ void GameController::OnCardsDragStart(Cards draggingCards)
     draggingCards.front()->ChangeParent(_links.mover.FrontContainer());
     for (auto* card : draggingCards.subspan(1))
         card->ChangeParent(draggingCards.front()->GetNode());
+    for (auto* card : draggingCards)
+        card->SetDropShadow(true); // lifted off its pile, a card casts its own
     if (_tutorialMode)
         _tutorialMode->StopDemonstration();
     _links.boosters.StopPhantomAnimation();

@@ -40,14 +40,16 @@ engine::Sequence LinePathEndAnimation::StartAnimation(engine::Tweens& tweens, st
         toStart.push_back(glm::distance(cards[j]->CardTransform().AnchoredPosition(), _path.front()) / _speed);
         b = std::max(b, toStart[j] - a * static_cast<double>(j));
     }
-    // Card j reaches the path's first point at b + a × j; every delay is at least 0.
+    // Card j reaches the path's first point at b + a × j; every delay is at least 0. The first card, the last
+    // one hung into the front layer, is drawn over the others where they come to rest.
     for (std::size_t j = 0; j < cards.size(); ++j)
-        all.Insert(a * static_cast<double>(j) + b - toStart[j], CardSequence(tweens, *cards[j], toStart[j], endPath));
+        all.Insert(a * static_cast<double>(j) + b - toStart[j],
+                   CardSequence(tweens, *cards[j], toStart[j], endPath, j == 0));
     return all;
 }
 
 engine::Sequence LinePathEndAnimation::CardSequence(engine::Tweens& tweens, PlayingCard& card, double toStart,
-                                                    engine::RectTransform& endPath)
+                                                    engine::RectTransform& endPath, bool topmost)
 {
     auto& rect = card.CardTransform();
     auto loop = tweens.NewSequence();
@@ -69,6 +71,7 @@ engine::Sequence LinePathEndAnimation::CardSequence(engine::Tweens& tweens, Play
         .Append(loop)
         .AppendCallback([&card] { card.SetVisibleFace(false); })
         .Append(engine::Move(tweens, rect, endPath.Position(), toStart * 0.5).SetEase(engine::Ease::Linear))
+        .AppendCallback([&card, topmost] { card.SetDropShadow(topmost); }) // one shadow under the pile they end in
         .OnComplete([this] {
             if (!std::exchange(_loopRaised, true))
                 StartLoop.Raise();

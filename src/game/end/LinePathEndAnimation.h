@@ -29,8 +29,9 @@ public:
     [[nodiscard]] double Spacing(std::size_t cardCount) const;
 
 private:
+    /// At the end point only the topmost card keeps its shadow.
     engine::Sequence CardSequence(engine::Tweens& tweens, PlayingCard& card, double toStart,
-                                  engine::RectTransform& endPath);
+                                  engine::RectTransform& endPath, bool topmost);
 
     std::vector<glm::vec2> _path;
     float _speed;

@@ -38,6 +38,7 @@ std::vector<PlayingCard*> WinSequence::PrepareCardsForEndAnimation() const
         for (auto* card : suitPile->PlayingCards())
         {
             card->ChangeParent(_links.gameController.Mover().FrontContainer());
+            card->SetDropShadow(true); // each goes round the path alone
             cards.push_back(card);
         }
     std::ranges::reverse(cards);

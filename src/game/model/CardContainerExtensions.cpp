@@ -33,8 +33,12 @@ void CardContainerExtensions::CutCards(ICardContainer& container, std::span<Play
 void CardContainerExtensions::ResetCardsParents(ICardContainer& container)
 {
     auto& parent = container.ContainerTransform().GetNode();
-    for (auto* card : container.PlayingCards())
-        card->ChangeParent(parent);
+    const auto& cards = container.PlayingCards();
+    for (std::size_t i = 0; i < cards.size(); ++i)
+    {
+        cards[i]->ChangeParent(parent);
+        cards[i]->SetDropShadow(!container.LiesOnCardBelow(i));
+    }
 }
 
 void CardContainerExtensions::ClearCardList(ICardContainer& container)

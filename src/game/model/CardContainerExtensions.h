@@ -18,7 +18,8 @@ public:
     /// Removes each card's first occurrence (a card that is not there is skipped); then one refresh and one
     /// notification. The cards keep naming their old pile until they are added elsewhere.
     static void CutCards(ICardContainer& container, std::span<PlayingCard* const> cards);
-    /// Hangs every card of the pile under the pile's rectangle where it stands on screen.
+    /// Hangs every card of the pile under the pile's rectangle where it stands on screen. A card that comes to
+    /// rest exactly on another drops no shadow of its own, so a stack shows the one soft shadow of a card.
     static void ResetCardsParents(ICardContainer& container);
     /// Empties the list without refresh or notification.
     static void ClearCardList(ICardContainer& container);

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] glm::vec3 GetNextCardPosition() override;
     /// The pile's own place, as the foundations and the stock lay out.
     [[nodiscard]] glm::vec3 CardPlace(std::size_t index) override;
+    /// Every card but the bottom one, as the foundations and the stock lay out.
+    [[nodiscard]] bool LiesOnCardBelow(std::size_t index) const override { return index > 0; }
     /// Nothing when the highlight already shows as asked.
     void SetActiveHighlight(bool active) override;
 

@@ -29,6 +29,7 @@ public:
     [[nodiscard]] glm::vec3 GetNextCardPosition() override;
     /// Below the pile's place by the steps of the cards under it.
     [[nodiscard]] glm::vec3 CardPlace(std::size_t index) override;
+    [[nodiscard]] bool LiesOnCardBelow(std::size_t) const override { return false; }
     [[nodiscard]] PileKind Kind() const override { return PileKind::Column; }
 
     /// The fan's height in layout units: a card's height and the steps below all cards but the top.

@@ -39,6 +39,8 @@ public:
     [[nodiscard]] virtual glm::vec3 GetNextCardPosition() = 0;
     /// Where the card at `index` of the list lies once the layout has settled, in world space.
     [[nodiscard]] virtual glm::vec3 CardPlace(std::size_t index) = 0;
+    /// Whether the card at `index` rests exactly on the one below it, once the layout has settled.
+    [[nodiscard]] virtual bool LiesOnCardBelow(std::size_t index) const = 0;
     virtual void SetActiveHighlight(bool active) = 0;
     [[nodiscard]] virtual PileKind Kind() const = 0;
 };

@@ -45,6 +45,16 @@ void PlayingCard::SetInteractable(bool value)
     _parts.hitTest.SetRaycastTarget(value);
 }
 
+void PlayingCard::SetDropShadow(bool value)
+{
+    _parts.drop.GetNode().SetActive(value);
+}
+
+bool PlayingCard::DropsShadow() const
+{
+    return _parts.drop.GetNode().ActiveSelf();
+}
+
 void PlayingCard::UpdateView()
 {
     _parts.back.GetNode().SetActive(!_visibleFace);

@@ -34,6 +34,8 @@ struct PlayingCardParts
     /// What takes touches.
     engine::Graphic& hitTest;
     engine::Graphic& highlight;
+    /// The soft shadow under the card.
+    engine::Graphic& drop;
 };
 
 /// The object of one card on the table. All 52 of a game come from the scene's pool; a card lies in at most
@@ -62,6 +64,9 @@ public:
     void SetVisibleFaceSilent(bool value) { _visibleFace = value; }
     void SetVisibleFaceShadow(bool value) { _visibleFaceShadow = value; }
     void SetInteractable(bool value);
+    /// A card resting exactly on another leaves the shadow to the one below: stacked, they would darken it.
+    void SetDropShadow(bool value);
+    [[nodiscard]] bool DropsShadow() const;
     /// Shows the back exactly when face down, the face when face up, the shadow when face up and shaded.
     void UpdateView();
     void UpdateCardFaceSprite(std::shared_ptr<const engine::Sprite> face);

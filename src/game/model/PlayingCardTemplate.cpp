@@ -47,7 +47,7 @@ PlayingCard& PlayingCardTemplate::Build(engine::Node& node, engine::Tweens& twee
     auto& back = Picture(node, "back", {1, 1, 1, 1}, {});
     auto& face = Picture(node, "face", {1, 1, 1, 1}, {});
     auto& shadow = Picture(node, "Cards/FaceShadow", Veil, pictures);
-    return node.AddComponent<PlayingCard>(tweens, PlayingCardParts{face, shadow, back, hitTest, highlight});
+    return node.AddComponent<PlayingCard>(tweens, PlayingCardParts{face, shadow, back, hitTest, highlight, drop});
 }
 
 } // namespace game

@@ -25,6 +25,11 @@ public:
     [[nodiscard]] PileKind Kind() const override { return PileKind::Waste; }
     /// The top card at the waste's place, the two under it fanned to its left.
     [[nodiscard]] glm::vec3 CardPlace(std::size_t index) override;
+    /// The cards left of the two under the top card lie on one another.
+    [[nodiscard]] bool LiesOnCardBelow(std::size_t index) const override
+    {
+        return index > 0 && index + static_cast<std::size_t>(VISIBLE_CARDS_UNDER_TOP_CARD_COUNT) < _cards.size();
+    }
 
     /// Stops the running layout, as when the waste is turned back into the stock.
     void KillMoveTween() { _moveTween.Kill(); }
