@@ -82,7 +82,9 @@ def main():
         commands += [
             # at stage 7 the cards take no touch
             "drag 4h f0", "settle", "state",
-            "tap autoSolveButton", "settle", "state",
+            "tap autoSolveButton", "nodes", "wait 6", "nodes",
+            # touches stay locked through the end animation; a tap where the skip was only ends it sooner
+            "tap 540,1810", "settle", "state",
             "tap continueButton", "settle", "state"]
         answers, events = drive(program, work, commands)
 
@@ -103,7 +105,9 @@ def main():
         assert not any(card.startswith("-") for pile in columns for card in pile), final
         assert answers[marks[6]]["game"]["steps"] == 22, answers[marks[6]]["game"]
 
-        still = answers[-7]
+        for solving in (answers[-9], answers[-7]):  # auto-solving, then in the end animation
+            assert not [n for n in solving["nodes"] if n["name"] == "skipButton"], "the skip stays on the table"
+        still = answers[-11]
         assert still["piles"] == final, still["piles"]
         won = answers[-4]
         assert won["windows"] == ["TutorialWinWindow"], won

@@ -111,7 +111,7 @@ void TutorialGame::StartTutorial(std::shared_ptr<TutorialEventData> eventData)
     _subscriptions.push_back(_tutorialMode->OnStageChange.Subscribe([this] { TutorialModeOnStageChange(); }));
     _subscriptions.push_back(
         _tutorialMode->OnNewStep.Subscribe([this](TutorialStep& step) { TutorialModeOnNewStep(step); }));
-    _autoSolveStart = _links.autoSolve.Subscribe([this] { _links.view.HideDescription(); });
+    _autoSolveStart = _links.autoSolve.Subscribe([this] { _links.view.FinishGuidance(); });
     TutorialModeOnStageChange();
     _links.tasks.Forget(FirstDemonstration());
 }

@@ -66,4 +66,12 @@ void TutorialViewController::HideDescription()
     _descriptionFade.SetTarget(_tutorialStepDescription.Watch()).Append(Fade(0));
 }
 
+void TutorialViewController::FinishGuidance()
+{
+    HideDescription();
+    for (auto* object : _tutorialObjects)
+        if (object != &_tutorialStepDescription.GetNode())
+            object->SetActive(false);
+}
+
 } // namespace game

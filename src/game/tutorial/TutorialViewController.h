@@ -31,6 +31,9 @@ public:
     /// The explanation fades out, changes, and fades in.
     void SetDescription(std::string text);
     void HideDescription();
+    /// Auto-solve ends the guidance, and touches stay locked until the win window: the explanation fades out
+    /// and the other tutorial objects, the skip button among them, leave at once.
+    void FinishGuidance();
     [[nodiscard]] const engine::Text& Description() const { return _tutorialStepDescription; }
 
 protected:
