@@ -21,6 +21,7 @@ float SpinnerIosAnimator::Lit(int leaf, float timer, int percentVisible)
 
 void SpinnerIosAnimator::OnEnable()
 {
+    _stop = false; // the stop that disabling left was meant for the loop it ended, not for this one
     UpdateLeaves();
     _turning = true;
 }

@@ -315,6 +315,8 @@ TEST_F(Widgets, TheSpinnerTurnsUntilStoppedAndItsViewFades)
     Run(0.3);
     EXPECT_TRUE(showing.IsDone());
     EXPECT_EQ(node.GetComponent<engine::CanvasGroup>()->Alpha(), 1);
+    EXPECT_TRUE(spinner.Turning()) << "shown again, it turns again";
+    EXPECT_NE(spinner.Timer(), stopped);
 }
 
 } // namespace
