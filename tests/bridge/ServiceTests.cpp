@@ -72,16 +72,28 @@ TEST_F(Services, PlayTimeIsCountedFromTheLastStartOrResume)
     EXPECT_EQ(LastCall().data, R"({"gameTime":0.0,"hasWon":false})");
 }
 
-TEST_F(Services, AppInfoIsAskedOnce)
+TEST_F(Services, AppInfoIsAskedUntilAReplyBringsOne)
 {
     std::vector<std::optional<AppInfo>> answers;
-    facade.App().GetAppInfo([&](auto info) { answers.push_back(info); });
+    const auto ask = [&] { facade.App().GetAppInfo([&](auto info) { answers.push_back(info); }); };
+    const auto asked = [&] {
+        return std::ranges::count_if(native->calls, [](const auto& call) { return call.method == "App.GetAppInfo"; });
+    };
+    std::ptrdiff_t questions = 0;
+    for (const char* without : {R"({"appInfo":null})", "{}", "not json"})
+    {
+        ask();
+        EXPECT_EQ(asked(), ++questions) << "asked again after a reply without app info";
+        native->Reply("App.GetAppInfo", without);
+        EXPECT_FALSE(answers.back().has_value()) << without;
+    }
+    ask();
     native->Reply("App.GetAppInfo", R"({"appInfo":{"buildNumber":"41","versionNumber":"1.2"}})");
-    const auto sent = native->calls.size();
-    facade.App().GetAppInfo([&](auto info) { answers.push_back(info); });
-    EXPECT_EQ(native->calls.size(), sent);
-    ASSERT_EQ(answers.size(), 2U);
-    EXPECT_EQ(answers[1]->buildNumber, "41");
+    ask();
+    ask();
+    EXPECT_EQ(asked(), questions + 1) << "the first app info is kept";
+    ASSERT_EQ(answers.size(), 6U);
+    EXPECT_EQ(answers[5]->buildNumber, "41");
 }
 
 class DelayedInterstitial : public Services

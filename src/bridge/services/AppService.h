@@ -15,7 +15,7 @@ public:
 
     void GetGDID(std::function<void(Text)> callback);
     void Launch(std::function<void()> callback);
-    /// Asks once; later calls are answered at once from the first answer.
+    /// Asks until a reply brings the app info; later calls are answered at once from it.
     void GetAppInfo(std::function<void(std::optional<AppInfo>)> callback);
 
     engine::Task<> LaunchAsync()
@@ -24,7 +24,7 @@ public:
     }
 
 private:
-    std::optional<std::optional<AppInfo>> _appInfo;
+    std::optional<AppInfo> _appInfo;
 };
 
 } // namespace bridge
