@@ -149,6 +149,16 @@ TEST_F(ResultUpload, OnlyAcceptedRecordsLeaveTheQueue)
     EXPECT_EQ(stats->Levels().History().Count(), 2U);
 }
 
+TEST_F(ResultUpload, ARecordThatCannotBeWrittenAsJsonStaysQueuedAndNothingIsPosted)
+{
+    stats->RegisterDailyEvent(20260328, 61, loop.LocalNow(), true, "\xFF", "2026-03-28"); // not UTF-8
+    Settle();
+    EXPECT_TRUE(http.sent.empty()) << http.sent.front().request.body;
+    EXPECT_EQ(log.Errors().size(), 1U) << log.All();
+    Restart();
+    EXPECT_EQ(stats->Daily().History().Count(), 1U);
+}
+
 TEST_F(ResultUpload, ChangesInOneFrameWriteOnceNowAndOnceMoreWithTheLatest)
 {
     const int before = files.Writes();

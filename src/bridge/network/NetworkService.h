@@ -35,7 +35,9 @@ public:
               std::function<void(std::optional<ResponseData>)> completion)
     {
         auto body = _codec.EncodeData(requestData);
-        JsonPost(endpoint, body.value_or("null"), Decoding<ResponseData>(endpoint, std::move(completion)));
+        if (!body) // the codec has logged why; the caller sees a failed POST and keeps what it meant to send
+            return completion(std::nullopt);
+        JsonPost(endpoint, *body, Decoding<ResponseData>(endpoint, std::move(completion)));
     }
 
     void GetBaseDomain(std::function<void(Text)> callback);
