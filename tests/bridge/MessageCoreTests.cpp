@@ -24,6 +24,15 @@ TEST_F(MessageCore, AReplyReachesItsCallerOnceAndASecondReplyIsOnlyLogged)
     EXPECT_TRUE(log.Contains("failed to invoke callback / handler for \"" + replyName + "\""));
 }
 
+TEST_F(MessageCore, EachPartOfTheBridgeWritesBehindItsOwnPrefix)
+{
+    const auto lines = log.Lines(engine::LogLevel::Debug);
+    for (const char* line : {"[bridge] Facade >>> InitServices", "[bridge] InterOp >>> construction",
+                             "[bridge] InterOpApi >>> register handler: RegisterShowConsistentPopupHandler",
+                             "[bridge] InterOpApi >>> register handler: RegisterUpdateHandler"})
+        EXPECT_EQ(std::ranges::count(lines, line), 1) << line << "\n" << log.All();
+}
+
 TEST_F(MessageCore, BrokenRepliesGiveTheDefaultRecordAndTheDecodersMessage)
 {
     const std::vector<std::string> broken = {

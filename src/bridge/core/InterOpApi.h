@@ -53,7 +53,10 @@ protected:
             handler.operation();
         }
     }
-    void Log(std::string_view text) const { InterOp->Log(std::string("InterOpApi >>> ").append(text)); }
+    void Log(std::string_view text) const
+    {
+        InterOp->BridgeLogger().Debug(std::string("InterOpApi >>> ").append(text));
+    }
 
     InterOpCore* InterOp;
 };
