@@ -49,6 +49,26 @@ TEST_F(Transport, IncomingNullsBecomeEmptyTexts)
     EXPECT_EQ(received[0].NativeCallbackMethod, "");
 }
 
+TEST_F(Transport, AnArrivalIsLoggedAsReceivedBehindTheTransportsPrefix)
+{
+    const std::vector<std::pair<std::vector<engine::JavaString>, std::string>> arrivals = {
+        {{"RemoteConfig.Update", R"({"variables":{"a":1}})", "n7"},
+         R"([bridge] NativeApi.android >>> RemoteConfig.Update, encodedData: {"variables":{"a":1}}, )"
+         "nativeCallbackMethod: n7"},
+        {{"App.Launch", std::nullopt, std::nullopt},
+         "[bridge] NativeApi.android >>> App.Launch, encodedData: , nativeCallbackMethod: null"},
+    };
+    api.Setup();
+    for (const auto& [arguments, line] : arrivals)
+    {
+        log.Clear();
+        java.delegate->Invoke("callGameMethod", arguments);
+        const auto lines = log.Lines(engine::LogLevel::Debug);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), line);
+    }
+}
+
 TEST_F(Transport, AMissingPluginClassIsAnErrorNotACrash)
 {
     support::FakeJavaBridge empty{"some.other.Class"};

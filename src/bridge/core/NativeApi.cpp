@@ -21,8 +21,8 @@ public:
         if (_api == nullptr || method != "callGameMethod")
             return;
         const auto argument = [&](std::size_t i) { return i < arguments.size() ? arguments[i] : std::nullopt; };
-        _api->Log(fmt::format("callGameMethod: {}, encodedData: {}, nativeCallbackMethod: {}",
-                              argument(0).value_or("null"), MaskForLog(argument(1)), argument(2).value_or("null")));
+        _api->Log(fmt::format("{}, encodedData: {}, nativeCallbackMethod: {}", argument(0).value_or("null"),
+                              MaskForLog(argument(1)), argument(2).value_or("null")));
         _api->InvokeGameMethod(argument(0).value_or(""), argument(1).value_or(""), argument(2).value_or(""));
     }
 
