@@ -115,8 +115,10 @@ void Tutorial(ScreenWalk& walk)
     walk.Screen("tutorial");
     walk.Tap("howToPlay");
     walk.Drag("1h", "f0");
-    walk.Screen("menu");
+    walk.Screen("settings"); // leaving the tutorial opens the settings it was started from
     walk.Tap("backToMenuButton");
+    walk.Screen("menu");
+    walk.Tap("doneButton");
 }
 
 /// A deal chosen by its number on the menu. The number field keeps what was typed, and the driver has no
