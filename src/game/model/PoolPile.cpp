@@ -36,6 +36,7 @@ engine::Sequence PoolPile::MoveCardsToRightPositions(float multiplySpeed)
         auto& card = *_cards[i];
         card.KillMoveTweens();
         card.SetInteractable(false);
+        card.SetDropShadow(!LiesOnCardBelow(i)); // a card leaving the stack shows its shadow as it slides out
         sequence.Join(MoveCard(card, CardPlace(i), duration))
             .Join(engine::Scale(_tweens, card.CardTransform(), 1.0F, duration).SetEase(engine::Ease::Linear));
     }

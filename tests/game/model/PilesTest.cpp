@@ -96,8 +96,16 @@ TEST_F(Piles, TheWasteFansItsTopThreeAndTouchesOnlyItsTop)
         EXPECT_NEAR(cards[i]->CardTransform().Position().x - x, expected[i], 0.01) << i;
         EXPECT_EQ(cards[i]->VisibleFaceShadow(), i >= 2) << i;
         EXPECT_EQ(cards[i]->Interactable(), i == 4) << i;
+        EXPECT_EQ(cards[i]->DropsShadow(), i == 0 || i >= 3) << i << ": the stacked cards cast one shadow";
     }
     EXPECT_EQ(cards.back(), &CardOf("1h")) << "the stock's top is drawn first";
+
+    // The top leaves, as a move from the waste takes it: the card that comes out of the stack casts its own.
+    CardContainerExtensions::CutCards(waste, Run1("1h"));
+    waste.MoveCardsToRightPositions(1);
+    Frame(0.34);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(cards[i]->DropsShadow(), i != 1) << i;
 }
 
 // Turning the waste back kills its layout, whose late callback would otherwise enable a card in the stock.
