@@ -40,12 +40,22 @@ bool IsControl(const engine::Node& node)
     return false;
 }
 
+/// Whether a touch can land on the node or on a switched-on node below it; the touch then goes up to the control.
+bool TakesTouches(const engine::Node& node)
+{
+    if (const auto* graphic = node.GetComponent<engine::Graphic>(); graphic && graphic->RaycastTarget())
+        return true;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        if (const auto& child = node.Child(i); child.ActiveSelf() && TakesTouches(child))
+            return true;
+    return false;
+}
+
 /// A touch reaches it and it answers: a switched-off button takes the touch and does nothing.
 bool Touchable(const engine::Node& node)
 {
-    const auto* graphic = node.GetComponentInChildren<engine::Graphic>();
     const auto* button = node.GetComponent<engine::Button>();
-    return graphic && graphic->RaycastTarget() && engine::CanvasGroup::RaycastsReach(node) &&
+    return TakesTouches(node) && engine::CanvasGroup::RaycastsReach(node) &&
            (button ? button->IsInteractable() : engine::CanvasGroup::InteractableAt(node));
 }
 

@@ -73,6 +73,24 @@ TEST_F(NodeQueryTest, AControlIsTouchableWhileItAnswers)
     EXPECT_EQ(touchable(), (std::vector{false, false})) << "switched off, itself or by its group";
 }
 
+TEST_F(NodeQueryTest, AControlTakesTheTouchesOfAnyPartBelowIt)
+{
+    auto& table = AddCanvas("Table");
+    auto& toggle = table.AddChild("musicToggle");
+    toggle.Rect().SetSizeDelta({160, 120});
+    toggle.AddComponent<engine::Button>(nullptr);
+    auto& track = toggle.AddChild("track").AddComponent<engine::Image>(nullptr);
+    track.SetRaycastTarget(false); // the picture lets the touch through to the touch area beside it
+    auto& touch = toggle.AddChild("touch");
+    touch.AddComponent<engine::TouchArea>();
+    scenes.Layout(screen);
+    const auto touchable = [&] { return NodeQuery(scenes, screen.y).Nodes().at(0)["touchable"].get<bool>(); };
+    EXPECT_TRUE(touchable());
+
+    touch.SetActive(false);
+    EXPECT_FALSE(touchable()) << "a switched-off part takes nothing";
+}
+
 TEST_F(NodeQueryTest, PicturesAreListedByTheirSpriteWithWhetherTheyShow)
 {
     auto& layer = AddCanvas("Calendar");
