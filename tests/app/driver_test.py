@@ -80,6 +80,13 @@ def main():
         check.that(state["view"] == "MainMenu" and state["game"] is None and state["windows"] == [], f"state {state}")
         check.that(png_header(shot) == (1080, 1920, 2), f"the shot is {png_header(shot)}: a screen, opaque, as RGB")
 
+        result, answers = drive(program, work, ["settle", "tap settingsButton", "settle", "nodes"])
+        check.that(result.returncode == 0 and len(answers) == 4, f"the settings: {result.stderr}")
+        if len(answers) == 4:
+            settings = answers[3]["nodes"]
+            check.that(any(n["name"] == "musicToggle" for n in settings), f"the settings' switches in {settings}")
+            check.that(not small_controls(settings, 1080), f"settings under 120 units: {small_controls(settings, 1080)}")
+
         result, answers = drive(program, work, ["settle", "nodes"], "--screen", "1536x2048")
         check.that(result.returncode == 0 and len(answers) == 2, f"another screen: {result.stderr}")
         if len(answers) == 2:

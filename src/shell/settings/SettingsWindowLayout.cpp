@@ -23,22 +23,25 @@ using foundation::ThemeBuilders;
 constexpr int WindowLayerOrder = 20;
 constexpr float SettingsRowHeight = 120;
 constexpr glm::vec2 SwitchSize{120, 68};
+constexpr glm::vec2 SwitchTouchSize{160, SettingsRowHeight}; // the track and a margin round it, the row's height
 constexpr float KnobSize = 68;
 constexpr float FooterHeight = SettingsWindow::FooterHeight;
 
-/// The on/off switch at a row's right: the two tracks, one faded in, and the knob that slides between ends.
+/// The on/off switch at a row's right: the two tracks, one faded in, and the knob that slides between ends, in a
+/// touch area wider than the track and as high as the row.
 foundation::ToggleLikeIos& Switch(engine::Node& right, ThemeBuilders& theme, const SettingsWindow::Needs& needs,
                                   const std::string& name)
 {
-    auto& track = ThemeBuilders::Place(right, name, {0.5F, 0.5F}, SwitchSize);
+    auto& toggle = ThemeBuilders::Place(right, name, {0.5F, 0.5F}, SwitchTouchSize);
+    theme.Shade(ThemeBuilders::Fill(toggle, "touch"), {0, 0, 0, 0});
+    auto& track = ThemeBuilders::Place(toggle, "track", {0.5F, 0.5F}, SwitchSize);
     auto& on = theme.Picture(ThemeBuilders::Fill(track, "on"), "UI/SwitchOn");
     auto& off = theme.Picture(ThemeBuilders::Fill(track, "off"), "UI/SwitchOff");
     auto& knob = ThemeBuilders::Place(track, "knob", {0, 0.5F}, {KnobSize, KnobSize});
     theme.Picture(knob, "UI/SwitchKnob");
-    theme.Shade(ThemeBuilders::Fill(track, "touch"), {0, 0, 0, 0}); // the whole track takes the touch
     auto look = theme.Styles().toggle;
     look.checkMarkOriginalSize = KnobSize;
-    return track.AddComponent<foundation::ToggleLikeIos>(knob.Rect(), on, off, needs.tweens, *needs.audio, look);
+    return toggle.AddComponent<foundation::ToggleLikeIos>(knob.Rect(), on, off, needs.tweens, *needs.audio, look);
 }
 
 foundation::RowParts SettingsRow(engine::Node& rows, ThemeBuilders& theme, const std::string& name,
