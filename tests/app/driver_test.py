@@ -80,12 +80,13 @@ def main():
         check.that(state["view"] == "MainMenu" and state["game"] is None and state["windows"] == [], f"state {state}")
         check.that(png_header(shot) == (1080, 1920, 2), f"the shot is {png_header(shot)}: a screen, opaque, as RGB")
 
-        result, answers = drive(program, work, ["settle", "tap settingsButton", "settle", "nodes"])
-        check.that(result.returncode == 0 and len(answers) == 4, f"the settings: {result.stderr}")
-        if len(answers) == 4:
-            settings = answers[3]["nodes"]
-            check.that(any(n["name"] == "musicToggle" for n in settings), f"the settings' switches in {settings}")
-            check.that(not small_controls(settings, 1080), f"settings under 120 units: {small_controls(settings, 1080)}")
+        windows = {"musicToggle": ["tap settingsButton"],
+                   "tab3": ["tap playButton", "settle", "tap customizationButton"]}
+        for control, way in windows.items():
+            result, answers = drive(program, work, ["settle", *way, "settle", "nodes"])
+            nodes = answers[-1].get("nodes", []) if answers else []
+            check.that(any(n["name"] == control for n in nodes), f"{control} after {way}: {result.stderr}")
+            check.that(not small_controls(nodes, 1080), f"under 120 units after {way}: {small_controls(nodes, 1080)}")
 
         result, answers = drive(program, work, ["settle", "nodes"], "--screen", "1536x2048")
         check.that(result.returncode == 0 and len(answers) == 2, f"another screen: {result.stderr}")

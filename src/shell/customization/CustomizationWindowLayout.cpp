@@ -27,7 +27,7 @@ namespace
 using foundation::ThemeBuilders;
 
 constexpr int WindowLayerOrder = 20;
-constexpr glm::vec2 TabSize{240, 112};
+constexpr glm::vec2 TabSize{240, 120}; // a touch area at least 120 units each way, as every control has
 constexpr float TabSpacing = 260;
 constexpr glm::vec2 ItemSize{320, 400};
 constexpr float PagesTop = 330;
