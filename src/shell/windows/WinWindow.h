@@ -106,7 +106,7 @@ private:
     bool _isRateUsReady = false;
     bridge::AnyMap _eventParametersOnShow;
     std::vector<engine::Subscription> _clicks;
-    std::vector<game::InputLockGuard> _giftLocks; // one a request of the gift panel, so that each release ends one
+    std::vector<game::InputLockGuard> _giftLocks; // one for each of the gift panel's requests; a release ends one
 };
 
 } // namespace shell
