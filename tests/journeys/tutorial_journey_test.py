@@ -107,6 +107,8 @@ def main():
 
         for solving in (answers[-9], answers[-7]):  # auto-solving, then in the end animation
             assert not [n for n in solving["nodes"] if n["name"] == "skipButton"], "the skip stays on the table"
+        hints = [[n["text"] for n in nodes["nodes"] if n["name"] == "skipHint"] for nodes in (answers[-9], answers[-7])]
+        assert hints == [[], ["Tap to skip"]], f"the end animation's hint, before it and in it: {hints}"
         still = answers[-11]
         assert still["piles"] == final, still["piles"]
         won = answers[-4]

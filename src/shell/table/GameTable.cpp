@@ -60,6 +60,9 @@ namespace
 /// The auto-solve button's place under the columns: its centre above the table's bottom, and its size.
 constexpr float AutoSolveY = 320;
 constexpr glm::vec2 AutoSolveSize{600, 160};
+/// The end animation's skip hint: its centre above the table's bottom, in the bottom bar's top, over its buttons.
+constexpr float SkipHintY = 256;
+constexpr glm::vec2 SkipHintSize{600, 48};
 } // namespace
 
 GameTable::GameTable(Needs needs, engine::Node& gameView)
@@ -98,8 +101,8 @@ GameTable::GameTable(Needs needs, engine::Node& gameView)
         TutorialLauncher::Needs{needs.engine.GetTasks(), needs.bridge, _reports, needs.engine.Services().clock,
                                 needs.windows, needs.views, _statistics, needs.settingsWindow});
     BuildPiles(*gameView.FindChild("table"));
-    BuildController();
     auto& topButtons = *gameView.FindChild("topButtons");
+    BuildController(BuildSkipHint(topButtons));
     BuildTopBar(topButtons);
     _boosterBar->Build(topButtons, {*_controller, *_gameReports, *_touchInput});
     BuildManager();
@@ -152,7 +155,7 @@ game::PlayingCard& GameTable::CopyCard(engine::Node& parent, const game::Playing
 }
 
 /// The piles on their places, the auto-solve button under the columns, and the controller over them.
-void GameTable::BuildController()
+void GameTable::BuildController(engine::CanvasGroup& skipHint)
 {
     auto& engine = _needs.engine;
     auto& tweens = engine.GetTweens();
@@ -182,10 +185,8 @@ void GameTable::BuildController()
                                   _tableAds.Recycle(), _boosterBar->Display(), _history, _needs.input, _endWindows,
                                   _needs.ads.ads, _audio, _vibration, _foundationSound, *_mover, _step, autoSolve});
     _tableAds.Initialize(stock.OnDeckResetCards);
-    auto& skip = ThemeBuilders::Fill(*_nodes.table, "skip");
-    auto& skipGroup = skip.AddComponent<engine::CanvasGroup>();
     auto& end = _nodes.table->AddComponent<game::GameEndController>(
-        engine.GetTasks(), tweens, engine.GetInput(), _customization, _audio, _nodes.stock->Rect(), skipGroup);
+        engine.GetTasks(), tweens, engine.GetInput(), _customization, _audio, _nodes.stock->Rect(), skipHint);
     _autoSolver = std::make_unique<game::AutoSolver>(engine.GetTasks(), *_controller, autoSolve, _needs.input,
                                                      _boosterBar->Display(), _audio);
     _winSequence = std::make_unique<game::WinSequence>(
@@ -194,6 +195,19 @@ void GameTable::BuildController()
     _touchInput = &_nodes.table->AddComponent<game::GameInputController>(
         engine.GetInput(), engine.GetEventSystem(), *_nodes.table->GetComponentInParents<engine::Canvas>(),
         *_controller, _needs.input, _endWindows);
+}
+
+/// The end animation's hint that a tap ends it, just above the bottom bar, below where the cards go round; the
+/// animation fades it in once a tap may skip.
+engine::CanvasGroup& GameTable::BuildSkipHint(engine::Node& buttons)
+{
+    auto& theme = _needs.theme;
+    auto& hint = ThemeBuilders::Place(buttons, "skip", {0.5F, 0.0F}, SkipHintSize, {0, SkipHintY});
+    theme.Label(ThemeBuilders::Fill(hint, "skipHint"), theme.Styles().styles.caption, theme.Palette().white,
+                _needs.engine.GetTexts().Get("ui.game_screen.tap_to_skip"));
+    auto& group = hint.AddComponent<engine::CanvasGroup>();
+    group.SetAlpha(0);
+    return group;
 }
 
 /// Moves, score and time along the top between the way back and the settings, the deal's number under them;

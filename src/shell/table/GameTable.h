@@ -30,8 +30,10 @@
 
 namespace engine
 {
+class CanvasGroup;
 class Engine;
-}
+class Node;
+} // namespace engine
 
 namespace bridge
 {
@@ -113,7 +115,8 @@ public:
 
 private:
     void BuildPiles(engine::Node& tableCanvas);
-    void BuildController();
+    void BuildController(engine::CanvasGroup& skipHint);
+    engine::CanvasGroup& BuildSkipHint(engine::Node& buttons);
     void BuildTopBar(engine::Node& topButtons);
     void BuildManager();
     void BuildGift();
