@@ -35,12 +35,8 @@ std::vector<PlayingCard*> WinSequence::PrepareCardsForEndAnimation() const
 {
     std::vector<PlayingCard*> cards;
     for (auto* suitPile : _links.gameController.Piles().suitPiles)
-        for (auto* card : suitPile->PlayingCards())
-        {
-            card->ChangeParent(_links.gameController.Mover().FrontContainer());
-            card->SetDropShadow(true); // each goes round the path alone
-            cards.push_back(card);
-        }
+        cards.insert(cards.end(), suitPile->PlayingCards().begin(), suitPile->PlayingCards().end());
+    _links.gameController.Mover().MoveCardsToFrontContainer(cards); // each goes round the path alone, shadow and all
     std::ranges::reverse(cards);
     return cards;
 }
